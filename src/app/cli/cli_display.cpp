@@ -1,0 +1,42 @@
+#include "app/cli/cli_display.h"
+
+#include <cstdio>
+
+namespace quorvane {
+
+CliDisplay::CliDisplay(bool quiet) : err_(stderr), quiet_(quiet) {}
+
+void CliDisplay::updateStatus(const QString& statusMessage) {
+    if (!quiet_) err_ << statusMessage.trimmed() << Qt::endl;
+}
+
+void CliDisplay::updateCurrentItem(const QString& currentItem) {
+    if (!quiet_ && !currentItem.isEmpty()) err_ << "  " << currentItem << Qt::endl;
+}
+
+void CliDisplay::setProgressValue(double value) {
+    value_ = value;
+    if (quiet_ || maximum_ <= 0) return;
+    const int percent = static_cast<int>(100.0 * value_ / maximum_);
+    if (percent != lastPercent_ && percent % 10 == 0) {
+        err_ << "Progress: " << percent << "%" << Qt::endl;
+        lastPercent_ = percent;
+    }
+}
+
+void CliDisplay::appendError(const QString& message) {
+    ++errorCount_;
+    err_ << message.trimmed() << Qt::endl;
+}
+
+void CliDisplay::showMessage(const QString& title, const QString& text, MessageIcon icon) {
+    // An error's text has already gone to stderr through the errors box.
+    if (icon != MessageIcon::Error && !text.isEmpty()) err_ << title << ": " << text.trimmed() << Qt::endl;
+}
+
+bool CliDisplay::askOkCancel(const QString& title, const QString& text) {
+    err_ << title << ": " << text.trimmed() << " -> " << (answer_ ? "OK" : "Cancel") << Qt::endl;
+    return answer_;
+}
+
+}  // namespace quorvane

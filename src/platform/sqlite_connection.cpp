@@ -1,0 +1,116 @@
+#include "platform/sqlite_connection.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+
+namespace quorvane {
+
+namespace {
+
+SqliteError ErrorOf(sqlite3* db, int code) {
+    if (db == nullptr) return {code, QString::fromUtf8(sqlite3_errstr(code))};
+    return {sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))};
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, OpenMode mode,
+                                                         SqliteError& error) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (mode == OpenMode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        error = ErrorOf(db, rc);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return std::unique_ptr<SqliteConnection>(new SqliteConnection(db));
+}
+
+SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
+
+std::optional<SqliteError> SqliteConnection::execute(const QString& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc == SQLITE_OK) return std::nullopt;
+    SqliteError error{sqlite3_extended_errcode(db_),
+                      message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc))};
+    sqlite3_free(message);
+    return error;
+}
+
+SqliteError SqliteConnection::lastError() const { return ErrorOf(db_, sqlite3_errcode(db_)); }
+
+void SqliteConnection::resetLastInsertRowId() { sqlite3_set_last_insert_rowid(db_, 0); }
+
+std::unique_ptr<SqliteStatement> SqliteStatement::prepare(
+    std::shared_ptr<SqliteConnection> connection, const QString& sql, SqliteError& error) {
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(connection->handle(), text.constData(),
+                                      static_cast<int>(text.size()), &statement, &tail);
+    if (rc != SQLITE_OK) {
+        error = ErrorOf(connection->handle(), rc);
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    if (statement == nullptr) {
+        error = {SQLITE_MISUSE, QStringLiteral("The statement is empty")};
+        return nullptr;
+    }
+    // One statement per call: trailing text other than blanks and semicolons is refused, so a
+    // value that escaped its quotes cannot smuggle in a second statement.
+    for (; tail && *tail; ++tail) {
+        if (*tail != ';' && !QChar::isSpace(static_cast<uchar>(*tail))) {
+            sqlite3_finalize(statement);
+            error = {SQLITE_ERROR, QStringLiteral("Only one statement may be run at a time")};
+            return nullptr;
+        }
+    }
+    return std::unique_ptr<SqliteStatement>(new SqliteStatement(std::move(connection), statement));
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+
+SqliteStatement::Step SqliteStatement::step() {
+    switch (sqlite3_step(statement_)) {
+        case SQLITE_ROW:
+            return Step::Row;
+        case SQLITE_DONE:
+            return Step::Done;
+        default:
+            return Step::Error;
+    }
+}
+
+int SqliteStatement::columnCount() const { return sqlite3_column_count(statement_); }
+
+QString SqliteStatement::columnName(int index) const {
+    return QString::fromUtf8(sqlite3_column_name(statement_, index));
+}
+
+QString SqliteStatement::columnDeclaredType(int index) const {
+    return QString::fromUtf8(sqlite3_column_decltype(statement_, index));
+}
+
+QVariant SqliteStatement::value(int index) const {
+    switch (sqlite3_column_type(statement_, index)) {
+        case SQLITE_INTEGER:
+            return QVariant::fromValue<qint64>(sqlite3_column_int64(statement_, index));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement_, index);
+        case SQLITE_NULL:
+            return {};
+        default: {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+            return QString::fromUtf8(text, sqlite3_column_bytes(statement_, index));
+        }
+    }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quorvane {
+
+struct SqliteError {
+    qint32 number = 0;  // SQLite's extended result code
+    QString description;
+};
+
+// One open SQLite database file. Not copyable: it owns the handle.
+class SqliteConnection {
+public:
+    enum class OpenMode { ExistingOnly, CreateIfMissing };
+
+    // Opens the file; on failure returns the error instead.
+    static std::unique_ptr<SqliteConnection> open(const QString& path, OpenMode mode,
+                                                  SqliteError& error);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // Runs one or more statements that return no rows.
+    std::optional<SqliteError> execute(const QString& sql);
+    SqliteError lastError() const;
+    void resetLastInsertRowId();
+    sqlite3* handle() const { return db_; }
+
+private:
+    explicit SqliteConnection(sqlite3* db) : db_(db) {}
+    sqlite3* db_;
+};
+
+// A prepared statement stepped forward once per row. Keeps its connection alive.
+class SqliteStatement {
+public:
+    enum class Step { Row, Done, Error };
+
+    static std::unique_ptr<SqliteStatement> prepare(std::shared_ptr<SqliteConnection> connection,
+                                                    const QString& sql, SqliteError& error);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    Step step();
+    SqliteError lastError() const { return connection_->lastError(); }
+
+    int columnCount() const;
+    QString columnName(int index) const;
+    // The declared type of the column the result comes from ("BOOLEAN", ...), empty for
+    // expressions.
+    QString columnDeclaredType(int index) const;
+    // The current row's value: null, qint64, double or QString.
+    QVariant value(int index) const;
+
+private:
+    SqliteStatement(std::shared_ptr<SqliteConnection> connection, sqlite3_stmt* statement)
+        : connection_(std::move(connection)), statement_(statement) {}
+    std::shared_ptr<SqliteConnection> connection_;
+    sqlite3_stmt* statement_;
+};
+
+}  // namespace quorvane

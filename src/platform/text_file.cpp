@@ -1,0 +1,97 @@
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+namespace quorvane {
+
+namespace {
+
+FileError ErrnoError(const QString& what, const QString& path) {
+    const int code = errno;
+    return {code, what + " '" + path + "': " + QString::fromLocal8Bit(std::strerror(code))};
+}
+
+// Walks a string by code point so that characters outside the BMP stay one unit.
+template <typename Visit>
+void ForEachCodePoint(const QString& text, Visit visit) {
+    const auto points = text.toUcs4();
+    for (const char32_t point : points) visit(point);
+}
+
+}  // namespace
+
+QByteArray EncodeText(const QString& text, TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Utf8:
+            return text.toUtf8();
+        case TextEncoding::HtmlAscii: {
+            QByteArray out;
+            out.reserve(text.size());
+            ForEachCodePoint(text, [&out](char32_t point) {
+                if (point < 0x80) {
+                    out += static_cast<char>(point);
+                } else {
+                    out += "&#" + QByteArray::number(static_cast<quint32>(point)) + ';';
+                }
+            });
+            return out;
+        }
+        case TextEncoding::RtfAscii: {
+            QByteArray out;
+            out.reserve(text.size());
+            for (const QChar unit : text) {
+                const char16_t u = unit.unicode();
+                if (u < 0x80) {
+                    out += static_cast<char>(u);
+                } else {
+                    // RTF counts \u in signed 16-bit; surrogate pairs go as two units.
+                    out += "\\u" + QByteArray::number(static_cast<qint16>(u)) + '?';
+                }
+            }
+            return out;
+        }
+    }
+    return {};
+}
+
+std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
+                                       TextEncoding encoding, bool ownerOnly) {
+    const QByteArray bytes = EncodeText(text, encoding);
+    const QByteArray nativePath = QFile::encodeName(path);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(nativePath.constData(), flags, ownerOnly ? 0600 : 0666);
+    if (fd < 0) return ErrnoError("Cannot open the file", path);
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            FileError error = ErrnoError("Cannot write the file", path);
+            ::close(fd);
+            return error;
+        }
+        written += n;
+    }
+    if (::close(fd) != 0) return ErrnoError("Cannot close the file", path);
+    return std::nullopt;
+}
+
+std::optional<FileError> EnsureFolder(const QString& path, bool ownerOnly) {
+    QDir dir(path);
+    if (!dir.exists() && !QDir().mkpath(path)) {
+        return FileError{-1, "Cannot create the folder '" + path + "'"};
+    }
+    if (ownerOnly && ::chmod(QFile::encodeName(path).constData(), 0700) != 0) {
+        return ErrnoError("Cannot restrict the folder", path);
+    }
+    return std::nullopt;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace quorvane {
+
+// How a kind of file stores text that is not ASCII.
+enum class TextEncoding {
+    Utf8,       // logs, text reports, help project files
+    HtmlAscii,  // HTML pages: anything beyond ASCII as a numeric character reference
+    RtfAscii,   // RTF: anything beyond ASCII as \uN? (N a signed 16-bit UTF-16 unit)
+};
+
+enum class WriteMode { Replace, Append };
+
+struct FileError {
+    qint32 number = 0;  // errno, or -1 when the failure has none
+    QString description;
+};
+
+// The one writer for text files. Creates the file when missing. Files it creates get
+// ownerOnly permissions (0600) when asked, the umask's otherwise.
+std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
+                                       TextEncoding encoding, bool ownerOnly = false);
+
+// Creates a folder (and missing parents); ownerOnly makes the folder itself 0700.
+std::optional<FileError> EnsureFolder(const QString& path, bool ownerOnly = false);
+
+QByteArray EncodeText(const QString& text, TextEncoding encoding);
+
+}  // namespace quorvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane {
+
+// Doubles every apostrophe, for a value written between apostrophes in a DataStore statement.
+QString EscapeSQLText(const QString& Text);
+
+// Whether Pattern matches anywhere in SourceText; false for an invalid pattern.
+bool RegExpTest(const QString& SourceText, const QString& Pattern, bool IgnoreCase, bool Global);
+
+// SourceText with the matches of Pattern replaced by ReplaceWith ($1, $2 ... name groups);
+// every match when Global, only the first otherwise. Empty for an invalid pattern.
+QString RegExpReplace(const QString& SourceText, const QString& ReplaceWith, const QString& Pattern,
+                      bool IgnoreCase, bool Global);
+
+// Makes a name one safe path component: no separators, no "." or "..", no control characters,
+// nothing a file system refuses. Ordinary names come back unchanged.
+QString SafeFileName(const QString& name);
+
+}  // namespace quorvane

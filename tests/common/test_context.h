@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/context.h"
+#include "common/recording_display.h"
+
+namespace quorvane::testing {
+
+// A fresh program folder with a new DataStore, a recording display and an initialised context.
+class TestContext {
+public:
+    explicit TestContext(bool createDataStore = true);
+
+    AppContext& context() { return *context_; }
+    RecordingDisplay& display() { return display_; }
+    QString folder() const { return dir_.path(); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    // Makes a run's log file current, as a run starts it.
+    QString startLog(const QString& name = "Test_DataExtraction_Log.txt");
+
+private:
+    QTemporaryDir dir_;
+    RecordingDisplay display_;
+    std::unique_ptr<AppContext> context_;
+};
+
+// The whole content of a file as UTF-8 text; empty when it is missing.
+QString ReadFileText(const QString& path);
+
+}  // namespace quorvane::testing
