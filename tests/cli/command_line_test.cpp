@@ -1,0 +1,173 @@
+// The headless command line, run as the real executable against a fresh program folder.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include "datastore/datastore_file.h"
+
+namespace quorvane {
+namespace {
+
+struct Result {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Result RunQuorvane(const QString& home, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUORVANE_HOME", home);
+    process.setProcessEnvironment(env);
+    process.start(QUORVANE_BINARY, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Table name -> its columns in order, read straight from the file with SQLite.
+std::map<std::string, std::vector<std::string>> ReadSchema(const QString& path) {
+    std::map<std::string, std::vector<std::string>> schema;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* tables = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                       "WHERE m.type = 'table' AND m.name LIKE 't\\_%' ESCAPE '\\' "
+                       "ORDER BY m.name, p.cid",
+                       -1, &tables, nullptr);
+    while (sqlite3_step(tables) == SQLITE_ROW) {
+        schema[reinterpret_cast<const char*>(sqlite3_column_text(tables, 0))].push_back(
+            reinterpret_cast<const char*>(sqlite3_column_text(tables, 1)));
+    }
+    sqlite3_finalize(tables);
+    sqlite3_close(db);
+    return schema;
+}
+
+TEST(CommandLine, VersionAndUsage) {
+    QTemporaryDir home;
+    const Result version = RunQuorvane(home.path(), {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "Quorvane 1.0\n");
+
+    const Result unknown = RunQuorvane(home.path(), {"project", "fly"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains("unknown command")) << unknown.err.toStdString();
+    EXPECT_EQ(RunQuorvane(home.path(), {"project", "list", "extra"}).exitCode, 2);
+}
+
+TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
+    QTemporaryDir home;
+    const Result list = RunQuorvane(home.path(), {"project", "list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out, "");
+
+    const QString file = home.filePath(kDataStoreFileName);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(QFileInfo(file).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadUser | QFile::WriteUser),
+              0)
+        << "the DataStore holds passwords: owner only";
+
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"t_Connections", {"ConnectionID", "DatabaseServer", "DatabaseUserName", "DatabasePassword",
+                           "UseTrustedConnection", "UseConnectionString", "ConnectionString",
+                           "fk_ConnectionVersionID"}},
+        {"t_Projects", {"ProjectID", "ProjectName", "HTMLOutput", "HTMLHelpOutput", "TextOutput",
+                        "RTFOutput", "RTFShowDescriptions", "ColourCodeSource",
+                        "DocumentTableColumnDescriptions", "DocumentJobs",
+                        "DocumentStoredProcedures", "DocumentFunctions", "DocumentTriggers",
+                        "DocumentIndexes", "DocumentTables", "DocumentViews",
+                        "DocumentDependencies", "DocumentDTSPackages", "ReportHeaderHTML",
+                        "ReportFooterHTML", "ReportTableHeaderFGColour",
+                        "ReportTableHeaderBGColour", "ReportTableBodyFGColour",
+                        "ReportTableBodyBGColour"}},
+        {"t_Databases", {"DatabaseID", "DatabaseName", "fk_ProjectID", "fk_ConnectionID",
+                         "DatabaseDescription"}},
+        {"t_Parses", {"ParseID", "fk_ProjectID", "ParseDate"}},
+        {"t_Tables", {"TableID", "fk_ParseID", "fk_DatabaseID", "TableName", "TableOwner",
+                      "PrimaryKeyName", "TableDescription"}},
+        {"t_TableColumns", {"ColumnID", "fk_TableID", "IsNullable", "IsIdentity", "IsPrimaryKey",
+                            "PrimaryKeySequence", "Length", "TypeName", "ColumnName",
+                            "ColumnDescription"}},
+        {"t_Triggers", {"TriggerID", "fk_TableID", "TriggerName", "TriggerOwner", "IsInsert",
+                        "IsUpdate", "IsDelete", "TriggerDescription", "TriggerText"}},
+        {"t_TableRelationships", {"fk_PrimaryKeyColumnID", "fk_ForeignKeyColumnID",
+                                  "PrimaryKeyName", "ForeignKeyName"}},
+        {"t_Views", {"ViewID", "fk_ParseID", "fk_DatabaseID", "ViewName", "ViewOwner", "ViewText",
+                     "ViewDescription"}},
+        {"t_ViewColumns", {"ColumnID", "fk_ViewID", "IsNullable", "IsPrimaryKey", "Length",
+                           "TypeName", "ColumnName"}},
+        {"t_StoredProcedures", {"StoredProcedureID", "fk_ParseID", "fk_DatabaseID",
+                                "StoredProcedureName", "StoredProcedureOwner",
+                                "StoredProcedureIsFunction", "StoredProcedureText",
+                                "StoredProcedureDescription"}},
+        {"t_StoredProcedureColumns", {"fk_StoredProcedureID", "StoredProcedureColumnName",
+                                      "StoredProcedureColumnTypeName",
+                                      "StoredProcedureColumnColumnType",
+                                      "StoredProcedureColumnLength",
+                                      "StoredProcedureColumnDescription"}},
+        {"t_Schemas", {"fk_ParseID", "fk_DatabaseID", "SchemaName", "SchemaDatabaseID",
+                       "SchemaPrincipalID", "SchemaDescription"}},
+        {"t_TableIndexes", {"IndexID", "fk_TableID", "IndexName", "IndexDescription"}},
+        {"t_TableIndexColumns", {"fk_IndexID", "fk_ColumnID"}},
+        {"t_Dependencies", {"fk_ParseID", "fk_DatabaseID", "ObjectID", "DependsOnObjectID",
+                            "ObjectType", "DependencyObjectType"}},
+        {"t_Packages", {"PackageID", "fk_ParseID", "fk_ConnectionID", "PackageName",
+                        "PackageDescription", "PackageOwner", "PackageCreateDate",
+                        "PackageSize"}},
+        {"t_Jobs", {"JobID", "fk_ParseID", "fk_ConnectionID", "JobName", "JobDescription",
+                    "JobIsEnabled", "JobStartStepID", "JobCategory", "JobOwner", "JobCreateDate",
+                    "JobModifiedDate"}},
+        {"t_JobSteps", {"fk_JobID", "JobStepSQLID", "JobStepName", "JobStepSubsystem",
+                        "JobStepCommand", "JobStepOnSuccessSQLID", "JobStepOnFailSQLID",
+                        "JobStepRetryAttempts", "JobStepRetryInterval", "JobStepOnSuccessActionID",
+                        "JobStepOnSuccessAction", "JobStepOnFailActionID", "JobStepOnFailAction"}},
+        {"t_JobSchedules", {"JobScheduleID", "fk_JobID", "JobScheduleName",
+                            "JobScheduleFrequencyType", "JobScheduleFrequencyInterval",
+                            "JobScheduleDescription", "JobScheduleCreateDate",
+                            "JobScheduleStartDate", "JobScheduleEndDate", "JobScheduleStartTime",
+                            "JobScheduleEndTime", "JobScheduleIsEnabled"}},
+    };
+    EXPECT_EQ(expected.size(), 20u);
+    EXPECT_EQ(ReadSchema(file), expected);
+}
+
+TEST(CommandLine, ProjectListPrintsNamesInListOrderAndKeepsAnExistingDataStore) {
+    QTemporaryDir home;
+    ASSERT_EQ(RunQuorvane(home.path(), {"project", "list"}).exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(home.filePath(kDataStoreFileName).toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO t_Projects (ProjectName) VALUES ('zeta'), ('O''Brien'), "
+                           "('alpha'), ('Ωmega')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    const Result list = RunQuorvane(home.path(), {"project", "list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out, "alpha\nO'Brien\nzeta\nΩmega\n");
+}
+
+TEST(CommandLine, AnUnreadableDataStoreFailsWithTheReasonOnStderr) {
+    QTemporaryDir home;
+    QFile garbage(home.filePath(kDataStoreFileName));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    const Result list = RunQuorvane(home.path(), {"project", "list"});
+    EXPECT_EQ(list.exitCode, 1);
+    EXPECT_EQ(list.out, "");
+    EXPECT_TRUE(list.err.contains("Cannot open the DataStore") ||
+                list.err.contains("not a database"))
+        << list.err.toStdString();
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,162 @@
+// What DataStoreClass writes to the run's log, the status box and the errors box.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "common/test_context.h"
+#include "datastore/datastore_class.h"
+#include "support/field_exists.h"
+
+namespace quorvane {
+namespace {
+
+class DataStoreClassTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+        ASSERT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('a')"));
+        ASSERT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('b')"));
+        ASSERT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('c')"));
+        log = test.startLog();
+    }
+    QStringList logLines() const {
+        return testing::ReadFileText(log).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    testing::TestContext test;
+    DataStoreClass dataStore{test.context()};
+    QString log;
+};
+
+TEST_F(DataStoreClassTest, EnhancedLoggingWritesOneCommandLinePerOperation) {
+    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    dataStore.ExecuteSQL("UPDATE t_Tables SET TableOwner = 'owner'");
+    const qint32 id = dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Tables (TableName) VALUES ('d')");
+    dataStore.GetRecordSet("SELECT * FROM t_Tables");
+    const QString cs = test.context().DataStoreConnectionString;
+    EXPECT_EQ(logLines(),
+              QStringList({"\tDATASTORE: SetConnectionString(\"" + cs + "\") => COMMAND SUCCEEDED",
+                           "\tDATASTORE: ExecuteSQL(\"UPDATE t_Tables SET TableOwner = 'owner'\") "
+                           "=> COMMAND SUCCEEDED",
+                           "\tDATASTORE: ExecuteSQLReturnIdentity(\"INSERT INTO t_Tables "
+                           "(TableName) VALUES ('d')\") => COMMAND SUCCEEDED (RETURNED " +
+                               QString::number(id) + ")",
+                           "\tDATASTORE: GetRecordSet(\"SELECT * FROM t_Tables\") => COMMAND "
+                           "SUCCEEDED"}));
+}
+
+TEST_F(DataStoreClassTest, SingleValueReturnsTheLastRowAndLogsEveryRow) {
+    const QString value = dataStore.ExecuteSQLReturnSingleValue(
+        "SELECT TableName FROM t_Tables ORDER BY TableID", "TableName");
+    EXPECT_EQ(value, "c");
+    const QString prefix =
+        "\tDATASTORE: ExecuteSQLReturnSingleValue(\"SELECT TableName FROM t_Tables ORDER BY "
+        "TableID\", \"TableName\") => COMMAND SUCCEEDED (RETURNED \"";
+    EXPECT_EQ(logLines(), QStringList({prefix + "a\")", prefix + "b\")", prefix + "c\")"}));
+}
+
+TEST_F(DataStoreClassTest, SingleValueOfNoRowsIsEmptyAndLogsNothing) {
+    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT TableName FROM t_Tables WHERE 0",
+                                                    "TableName"),
+              QString());
+    EXPECT_TRUE(logLines().isEmpty());
+}
+
+TEST_F(DataStoreClassTest, SingleValueOfNullIsEmptyAndLoggedAsFailed) {
+    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue(
+                  "SELECT TableOwner FROM t_Tables WHERE TableName = 'a'", "TableOwner"),
+              QString());
+    EXPECT_EQ(logLines(), QStringList({"\tDATASTORE: ExecuteSQLReturnSingleValue(\"SELECT "
+                                       "TableOwner FROM t_Tables WHERE TableName = 'a'\", "
+                                       "\"TableOwner\") => COMMAND FAILED"}));
+}
+
+TEST_F(DataStoreClassTest, WithoutEnhancedLoggingOnlyErrorLinesAreWritten) {
+    test.context().EnhancedLogging = false;
+    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    EXPECT_TRUE(dataStore.ExecuteSQL("UPDATE t_Tables SET TableOwner = 'x'"));
+    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT TableName FROM t_Tables", "TableName"), "c");
+    EXPECT_TRUE(logLines().isEmpty());
+    EXPECT_FALSE(dataStore.ExecuteSQL("UPDATE t_Missing SET x = 1"));
+    const QStringList lines = logLines();
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) EXPECT_FALSE(line.contains("DATASTORE:")) << line.toStdString();
+    EXPECT_TRUE(lines.contains("\tERROR: Problem executing the SQL statement: UPDATE t_Missing SET x = 1"));
+}
+
+TEST_F(DataStoreClassTest, InvalidStatementFailsWithStatusLogAndErrorReport) {
+    EXPECT_FALSE(dataStore.ExecuteSQL("UPDATE t_Missing SET x = 1"));
+    EXPECT_EQ(test.display().statuses.last(), "Problem with SQL statement (see log) ");
+    const QStringList lines = logLines();
+    const qsizetype problem = lines.indexOf("\tERROR: Problem executing the SQL statement: UPDATE "
+                                            "t_Missing SET x = 1");
+    ASSERT_GE(problem, 0);
+    ASSERT_GT(lines.size(), problem + 2);
+    EXPECT_EQ(lines[problem + 1], "\tERROR: SQL Server error: no such table: t_Missing");
+    EXPECT_EQ(lines[problem + 2],
+              "\tDATASTORE: ExecuteSQL(\"UPDATE t_Missing SET x = 1\") => COMMAND FAILED");
+    // The error block comes first, as the failed step is reported before the statement is judged.
+    EXPECT_TRUE(lines.contains("QUORVANE APPLICATION ERROR:"));
+    EXPECT_TRUE(lines.contains("\tError Module: DataStoreClass"));
+    EXPECT_TRUE(lines.contains("\tError Task: Executing SQL Statement"));
+    EXPECT_TRUE(test.display().errorsBox.contains("in DataStoreClass.ExecuteSQL()"));
+    EXPECT_TRUE(test.display().messages.isEmpty()) << "no message box during a run";
+}
+
+TEST_F(DataStoreClassTest, InvalidQueryGivesAClosedRecordSet) {
+    RecordSet rows = dataStore.GetRecordSet("SELECT nothing FROM t_Tables");
+    EXPECT_FALSE(rows.isOpen());
+    EXPECT_TRUE(rows.eof());
+    EXPECT_FALSE(FieldExists(rows, "TableName"));
+    EXPECT_TRUE(logLines().contains(
+        "\tDATASTORE: GetRecordSet(\"SELECT nothing FROM t_Tables\") => COMMAND FAILED"));
+    EXPECT_TRUE(logLines().contains("\tError Task: Retrieving RecordSet"));
+}
+
+TEST_F(DataStoreClassTest, RecordSetReadsWhileInsertsRunOnTheSameFile) {
+    int seen = 0;
+    for (RecordSet rows = dataStore.GetRecordSet("SELECT * FROM t_Tables ORDER BY TableID");
+         !rows.eof(); rows.moveNext()) {
+        EXPECT_TRUE(FieldExists(rows, "tablename"));
+        EXPECT_FALSE(FieldExists(rows, "NoSuchColumn"));
+        EXPECT_GT(dataStore.ExecuteSQLReturnIdentity(
+                      "INSERT INTO t_TableColumns (fk_TableID, ColumnName) VALUES (" +
+                      rows.field("TableID").toText() + ", 'id')"),
+                  0);
+        ++seen;
+    }
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_TableColumns", "n"), "3");
+}
+
+TEST(DataStoreMissing, EveryOperationFailsAndReportsTheOpen) {
+    testing::TestContext test(/*createDataStore=*/false);
+    const QString log = test.startLog();
+    DataStoreClass dataStore(test.context());
+    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    EXPECT_FALSE(dataStore.ExecuteSQL("DELETE FROM t_Tables"));
+    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (1)"), 0);
+    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT 1 AS x", "x"), QString());
+    EXPECT_FALSE(dataStore.GetRecordSet("SELECT * FROM t_Projects").isOpen());
+    EXPECT_EQ(test.display().statuses,
+              QStringList({"Cannot open the DataStore", "Cannot open the DataStore"}));
+    const QStringList lines = testing::ReadFileText(log).split("\r\n");
+    EXPECT_EQ(lines.count("ERROR: Cannot open the DataStore "), 2);
+    EXPECT_EQ(test.display().errorsBox.count("See log file for full details of this error."), 4);
+    EXPECT_FALSE(QFile::exists(test.path("DataStore.mdb"))) << "a failed open must not create it";
+}
+
+TEST(DataStoreBeforeAnyRun, OperationsWorkAndWriteNoLog) {
+    testing::TestContext test;
+    DataStoreClass dataStore(test.context());
+    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    EXPECT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Projects (ProjectName) VALUES ('O''Brien')"));
+    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT ProjectName FROM t_Projects", "ProjectName"),
+              "O'Brien");
+    EXPECT_EQ(QDir(test.folder()).entryList(QDir::Files),
+              QStringList({"DataStore.mdb", "DataStore.mdb-shm", "DataStore.mdb-wal"}));
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,45 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace quorvane {
+namespace {
+
+TEST(TextFile, EncodingsKeepEveryCharacter) {
+    const QString text = QString::fromUtf8("a<é>Ω顧😀");
+    EXPECT_EQ(EncodeText(text, TextEncoding::Utf8), text.toUtf8());
+    EXPECT_EQ(EncodeText(text, TextEncoding::HtmlAscii), QByteArray("a<&#233;>&#937;&#39015;&#128512;"));
+    EXPECT_EQ(EncodeText(text, TextEncoding::RtfAscii),
+              QByteArray("a<\\u233?>\\u937?\\u-26521?\\u-10179?\\u-8704?"));
+}
+
+TEST(TextFile, ReplaceAppendAndFailures) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.txt");
+    EXPECT_FALSE(WriteTextFile(path, "one\r\n", WriteMode::Append, TextEncoding::Utf8));
+    EXPECT_FALSE(WriteTextFile(path, "two\r\n", WriteMode::Append, TextEncoding::Utf8));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "one\r\ntwo\r\n");
+    file.close();
+    EXPECT_FALSE(WriteTextFile(path, "three", WriteMode::Replace, TextEncoding::Utf8));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "three");
+
+    const QString secret = dir.filePath("secret.txt");
+    EXPECT_FALSE(WriteTextFile(secret, "x", WriteMode::Replace, TextEncoding::Utf8, true));
+    EXPECT_EQ(QFileInfo(secret).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+    const auto error = WriteTextFile(dir.filePath("missing/f.txt"), "x", WriteMode::Append,
+                                     TextEncoding::Utf8);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->number, 0);
+    EXPECT_TRUE(error->description.contains("missing/f.txt"));
+}
+
+}  // namespace
+}  // namespace quorvane
