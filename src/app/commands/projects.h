@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
 #include <QStringList>
+#include <optional>
+
+#include "app/project_settings.h"
 
 namespace quorvane {
 
@@ -9,5 +14,34 @@ class AppContext;
 // The names of every project in the order the project list shows them; empty when the
 // DataStore cannot be read (the DataStore reports why).
 QStringList ListProjectNames(AppContext& context);
+
+struct StoredProject {
+    qint32 ProjectID = 0;
+    ProjectSettings settings;
+};
+
+// The project stored under exactly this name (the last row when several share it).
+std::optional<StoredProject> LoadProjectByName(AppContext& context, const QString& name);
+
+// "NewProject 5 Mar 14-7-9": the name a new project gets at the given moment.
+QString NewProjectName(const QDateTime& now);
+
+// Inserts a project with the default settings under a generated name; returns its ProjectID
+// (0 when the insert failed) and sets the name into `name`.
+qint32 InsertNewProject(AppContext& context, const QDateTime& now, QString& name);
+
+// The settings a new project starts with.
+ProjectSettings DefaultProjectSettings();
+
+// Writes a project's name, colours, HTML fragments and options.
+bool SaveProject(AppContext& context, qint32 projectID, const ProjectSettings& settings);
+
+struct ParseEntry {
+    qint32 ParseID = 0;
+    QDateTime ParseDate;
+};
+
+// A project's parses, newest first.
+QList<ParseEntry> ListParses(AppContext& context, qint32 projectID);
 
 }  // namespace quorvane
