@@ -26,12 +26,14 @@ void CliDisplay::setProgressValue(double value) {
 
 void CliDisplay::appendError(const QString& message) {
     ++errorCount_;
-    err_ << message.trimmed() << Qt::endl;
+    lastError_ = message.trimmed();
+    err_ << lastError_ << Qt::endl;
 }
 
 void CliDisplay::showMessage(const QString& title, const QString& text, MessageIcon icon) {
-    // An error's text has already gone to stderr through the errors box.
-    if (icon != MessageIcon::Error && !text.isEmpty()) err_ << title << ": " << text.trimmed() << Qt::endl;
+    // A reported error shows its text in the errors box and then in a message box: print it once.
+    if (icon == MessageIcon::Error && text.trimmed() == lastError_) return;
+    if (!text.isEmpty()) err_ << title << ": " << text.trimmed() << Qt::endl;
 }
 
 bool CliDisplay::askOkCancel(const QString& title, const QString& text) {

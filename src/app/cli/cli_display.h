@@ -34,6 +34,7 @@ private:
     double maximum_ = 0;
     int lastPercent_ = -1;
     int errorCount_ = 0;
+    QString lastError_;
 };
 
 }  // namespace quorvane

@@ -2,48 +2,26 @@
 
 #include <QTextStream>
 #include <cstdio>
-#include <functional>
 
-#include "app/cli/cli_display.h"
-#include "app/commands/projects.h"
-#include "app/context.h"
-#include "app/startup.h"
+#include "app/cli/cli_session.h"
 
 namespace quorvane {
 
-namespace {
-
-const char* const kUsage =
-    "Usage: quorvane                 open the window\n"
-    "       quorvane --version       print the version\n"
-    "       quorvane project list    list the projects, one name a line\n";
-
-struct Session {
-    CliDisplay display;
-    AppContext context{AppContext::DefaultProgramFolder(), display};
-    QTextStream out{stdout};
-
-    Session() { StartUp(context); }
-    // A command fails when anything was reported through the errors box.
-    int exitCode() const { return display.errorCount() == 0 ? kExitOk : kExitFailed; }
-};
-
-int Usage(const QString& problem) {
-    QTextStream err(stderr);
-    if (!problem.isEmpty()) err << "quorvane: " << problem << "\n";
-    err << kUsage;
-    return kExitUsage;
+QString CommandLineUsage() {
+    return QStringLiteral(
+        "Usage: quorvane                 open the window\n"
+        "       quorvane --version\n"
+        "       quorvane connection add --server S --user U --password-stdin\n"
+        "       quorvane connection add --connection-string-stdin [--server LABEL]\n"
+        "       quorvane connection list | test ID | delete ID --yes\n"
+        "       quorvane project list | add NAME | show NAME\n"
+        "       quorvane project set NAME [--html-help|--text|--rtf|--colour-code|--tables|\n"
+        "                 --views|--triggers|--procedures|--functions on|off]\n"
+        "                 [--header-fg|--header-bg|--body-fg|--body-bg COLOUR]\n"
+        "                 [--header-html-file|--footer-html-file FILE]\n"
+        "       quorvane database add PROJECT DBNAME --connection ID\n"
+        "       quorvane database list PROJECT | remove PROJECT DBNAME\n");
 }
-
-int ProjectList(const QStringList& args) {
-    if (!args.isEmpty()) return Usage("project list takes no arguments");
-    Session session;
-    for (const QString& name : ListProjectNames(session.context)) session.out << name << "\n";
-    session.out.flush();
-    return session.exitCode();
-}
-
-}  // namespace
 
 int RunCommandLine(const QStringList& arguments) {
     if (arguments.isEmpty()) return Usage({});
@@ -54,19 +32,16 @@ int RunCommandLine(const QStringList& arguments) {
         return kExitOk;
     }
     if (first == "--help" || first == "-h" || first == "help") {
-        QTextStream(stdout) << kUsage;
+        QTextStream(stdout) << CommandLineUsage();
         return kExitOk;
     }
-
-    using Handler = std::function<int(const QStringList&)>;
-    const QList<std::tuple<QString, QString, Handler>> commands = {
-        {"project", "list", ProjectList},
-    };
     if (arguments.size() < 2) return Usage("missing subcommand for " + first);
-    for (const auto& [noun, verb, handler] : commands) {
-        if (noun == first && verb == arguments[1]) return handler(arguments.mid(2));
-    }
-    return Usage("unknown command: " + first + " " + arguments[1]);
+    const QString& verb = arguments[1];
+    const QStringList rest = arguments.mid(2);
+    if (first == "connection") return ConnectionCommand(verb, rest);
+    if (first == "project") return ProjectCommand(verb, rest);
+    if (first == "database") return DatabaseCommand(verb, rest);
+    return Usage("unknown command: " + first);
 }
 
 }  // namespace quorvane

@@ -4,11 +4,11 @@
 
 namespace quorvane {
 
-// Exit codes of the headless commands.
-enum ExitCode : int { kExitOk = 0, kExitFailed = 1, kExitUsage = 2 };
-
 // Runs one headless command (the arguments after the program name) against the program folder
 // and DataStore the window uses; prints results on stdout, progress and errors on stderr.
+// Exits 0 on success, 1 on failure, 2 on a usage error.
 int RunCommandLine(const QStringList& arguments);
+
+QString CommandLineUsage();
 
 }  // namespace quorvane
