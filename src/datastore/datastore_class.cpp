@@ -22,6 +22,12 @@ QString Quoted(const QString& text) { return '"' + text + '"'; }
 
 }  // namespace
 
+DataStoreClass ConnectedDataStore(AppContext& context) {
+    DataStoreClass dataStore(context);
+    dataStore.SetConnectionString(context.DataStoreConnectionString);
+    return dataStore;
+}
+
 void DataStoreClass::SetConnectionString(const QString& ConnectionString) {
     DatabaseConnectionString_ = ConnectionString;
     logCommand("SetConnectionString(" + Quoted(ConnectionString) + ") => COMMAND SUCCEEDED");

@@ -42,4 +42,7 @@ private:
     QString DatabaseConnectionString_;
 };
 
+// A DataStoreClass already given the context's DataStoreConnectionString.
+DataStoreClass ConnectedDataStore(AppContext& context);
+
 }  // namespace quorvane

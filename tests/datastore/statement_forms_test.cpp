@@ -17,6 +17,8 @@ struct StatementForm {
     const char* expected;
 };
 
+void PrintTo(const StatementForm& form, std::ostream* os) { *os << form.name; }
+
 class StatementFormTest : public ::testing::TestWithParam<StatementForm> {};
 
 TEST_P(StatementFormTest, AnswersAsTheToolExpects) {

@@ -12,18 +12,12 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-DataStoreClass OpenDataStore(AppContext& context) {
-    DataStoreClass dataStore(context);
-    dataStore.SetConnectionString(context.DataStoreConnectionString);
-    return dataStore;
-}
-
 QString Flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
 }  // namespace
 
 QList<ConnectionListEntry> ListConnections(AppContext& context) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     QList<ConnectionListEntry> entries;
     for (RecordSet rows =
              dataStore.GetRecordSet("SELECT * FROM t_Connections ORDER BY DatabaseServer");
@@ -33,8 +27,17 @@ QList<ConnectionListEntry> ListConnections(AppContext& context) {
     return entries;
 }
 
+bool ConnectionExists(AppContext& context, qint32 connectionID) {
+    return ConnectedDataStore(context)
+               .ExecuteSQLReturnSingleValue(
+                   "SELECT Count(*) AS Found FROM t_Connections WHERE ConnectionID = " +
+                       QString::number(connectionID),
+                   "Found")
+               .toInt() > 0;
+}
+
 ConnectionRecord LoadConnection(AppContext& context, qint32 connectionID) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     const auto read = [&](const QString& column) {
         return dataStore.ExecuteSQLReturnSingleValue(
             "SELECT " + column + " FROM t_Connections WHERE ConnectionID = " +
@@ -54,7 +57,7 @@ ConnectionRecord LoadConnection(AppContext& context, qint32 connectionID) {
 }
 
 qint32 AddConnection(AppContext& context, const ConnectionRecord& connection) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     return dataStore.ExecuteSQLReturnIdentity(
         "INSERT INTO t_Connections ( DatabaseServer, DatabaseUserName, DatabasePassword, "
         "fk_ConnectionVersionID, UseConnectionString, ConnectionString ) VALUES ( '" +
@@ -66,7 +69,7 @@ qint32 AddConnection(AppContext& context, const ConnectionRecord& connection) {
 }
 
 bool UpdateConnection(AppContext& context, const ConnectionRecord& connection) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     return dataStore.ExecuteSQL(
         "UPDATE t_Connections SET DatabaseServer = '" + EscapeSQLText(connection.DatabaseServer) +
         "', DatabaseUserName = '" + EscapeSQLText(connection.DatabaseUserName) +
@@ -78,7 +81,7 @@ bool UpdateConnection(AppContext& context, const ConnectionRecord& connection) {
 }
 
 QStringList ConnectionUsers(AppContext& context, qint32 connectionID) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     QStringList users;
     for (RecordSet rows = dataStore.GetRecordSet(
              "SELECT t_Databases.DatabaseName, t_Projects.ProjectName FROM t_Databases "
@@ -110,7 +113,7 @@ DeleteOutcome DeleteConnection(AppContext& context, qint32 connectionID) {
                                        "Are you sure you want to remove this database connection?")) {
         return DeleteOutcome::Cancelled;
     }
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     return dataStore.ExecuteSQL("DELETE FROM t_Connections WHERE ConnectionID = " +
                                 QString::number(connectionID))
                ? DeleteOutcome::Deleted

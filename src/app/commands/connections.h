@@ -29,6 +29,8 @@ struct ConnectionListEntry {
 // Every connection, ordered by server (two connections to one server are two entries).
 QList<ConnectionListEntry> ListConnections(AppContext& context);
 
+bool ConnectionExists(AppContext& context, qint32 connectionID);
+
 // The stored values of one connection, read column by column.
 ConnectionRecord LoadConnection(AppContext& context, qint32 connectionID);
 

@@ -6,18 +6,8 @@
 
 namespace quorvane {
 
-namespace {
-
-DataStoreClass OpenDataStore(AppContext& context) {
-    DataStoreClass dataStore(context);
-    dataStore.SetConnectionString(context.DataStoreConnectionString);
-    return dataStore;
-}
-
-}  // namespace
-
 QList<DatabaseEntry> ListProjectDatabases(AppContext& context, qint32 projectID) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     QList<DatabaseEntry> entries;
     for (RecordSet rows = dataStore.GetRecordSet("SELECT * FROM t_Databases WHERE fk_ProjectID = " +
                                                  QString::number(projectID) +
@@ -30,7 +20,7 @@ QList<DatabaseEntry> ListProjectDatabases(AppContext& context, qint32 projectID)
 }
 
 DatabaseEntry LoadDatabase(AppContext& context, qint32 databaseID) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     const QString id = QString::number(databaseID);
     DatabaseEntry entry;
     entry.DatabaseID = databaseID;
@@ -46,7 +36,7 @@ DatabaseEntry LoadDatabase(AppContext& context, qint32 databaseID) {
 }
 
 QList<ConnectionListEntry> ListConnectionChoices(AppContext& context) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     QList<ConnectionListEntry> entries;
     for (RecordSet rows = dataStore.GetRecordSet(
              "SELECT ConnectionID, DatabaseServer FROM t_Connections ORDER BY DatabaseServer");
@@ -57,7 +47,7 @@ QList<ConnectionListEntry> ListConnectionChoices(AppContext& context) {
 }
 
 bool AddDatabase(AppContext& context, qint32 projectID, const QString& name, qint32 connectionID) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     return dataStore.ExecuteSQL(
         "INSERT INTO t_Databases ( DatabaseName, fk_ProjectID, fk_ConnectionID ) VALUES ( '" +
         EscapeSQLText(name) + "', " + QString::number(projectID) + ", " +
@@ -66,14 +56,14 @@ bool AddDatabase(AppContext& context, qint32 projectID, const QString& name, qin
 
 bool UpdateDatabase(AppContext& context, qint32 databaseID, const QString& name,
                     qint32 connectionID) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     return dataStore.ExecuteSQL("UPDATE t_Databases SET DatabaseName = '" + EscapeSQLText(name) +
                                 "', fk_ConnectionID = '" + QString::number(connectionID) +
                                 "' WHERE DatabaseID = " + QString::number(databaseID));
 }
 
 bool DeleteDatabase(AppContext& context, qint32 databaseID, qint32 projectID) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     return dataStore.ExecuteSQL("DELETE FROM t_Databases WHERE DatabaseID = " +
                                 QString::number(databaseID) +
                                 " AND fk_ProjectID = " + QString::number(projectID));

@@ -4,62 +4,81 @@
 
 #include "app/context.h"
 #include "datastore/datastore_class.h"
+#include "datastore/record_reading.h"
 #include "support/text_functions.h"
 
 namespace quorvane {
 
 namespace {
 
-DataStoreClass OpenDataStore(AppContext& context) {
-    DataStoreClass dataStore(context);
-    dataStore.SetConnectionString(context.DataStoreConnectionString);
-    return dataStore;
-}
-
 QString Bool(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 }  // namespace
 
-QStringList ListProjectNames(AppContext& context) {
-    DataStoreClass dataStore = OpenDataStore(context);
+namespace {
+
+ErrorContext Named(const ErrorContext& where, const QString& function) {
+    return where.ModuleName.isEmpty() ? ErrorContext{"ModuleQuorvane", function, "", "", ""} : where;
+}
+
+// The settings columns loaded into the selected project (DocumentJobs is never loaded).
+constexpr std::pair<const char*, bool ProjectSettings::*> kProjectFlags[] = {
+    {"HTMLOutput", &ProjectSettings::HTMLOutput},
+    {"HTMLHelpOutput", &ProjectSettings::HTMLHelpOutput},
+    {"TextOutput", &ProjectSettings::TextOutput},
+    {"RTFOutput", &ProjectSettings::RTFOutput},
+    {"RTFShowDescriptions", &ProjectSettings::RTFShowDescriptions},
+    {"ColourCodeSource", &ProjectSettings::ColourCodeSource},
+    {"DocumentTableColumnDescriptions", &ProjectSettings::DocumentTableColumnDescriptions},
+    {"DocumentStoredProcedures", &ProjectSettings::DocumentStoredProcedures},
+    {"DocumentFunctions", &ProjectSettings::DocumentFunctions},
+    {"DocumentTriggers", &ProjectSettings::DocumentTriggers},
+    {"DocumentTables", &ProjectSettings::DocumentTables},
+    {"DocumentViews", &ProjectSettings::DocumentViews},
+};
+
+constexpr std::pair<const char*, QString ProjectSettings::*> kProjectTexts[] = {
+    {"ReportTableHeaderBGColour", &ProjectSettings::ReportTableHeaderBGColour},
+    {"ReportTableBodyBGColour", &ProjectSettings::ReportTableBodyBGColour},
+    {"ReportTableHeaderFGColour", &ProjectSettings::ReportTableHeaderFGColour},
+    {"ReportTableBodyFGColour", &ProjectSettings::ReportTableBodyFGColour},
+    {"ReportHeaderHTML", &ProjectSettings::ReportHeaderHTML},
+    {"ReportFooterHTML", &ProjectSettings::ReportFooterHTML},
+};
+
+}  // namespace
+
+QStringList ListProjectNames(AppContext& context, const ErrorContext& where) {
+    const ErrorContext reported = Named(where, "ListProjectNames");
     QStringList names;
-    for (RecordSet rows = dataStore.GetRecordSet("SELECT * FROM t_Projects ORDER BY ProjectName");
-         !rows.eof(); rows.moveNext()) {
-        names.append(rows.field("ProjectName").toText());
+    RecordSet rows =
+        ConnectedDataStore(context).GetRecordSet("SELECT * FROM t_Projects ORDER BY ProjectName");
+    for (; !rows.eof(); rows.moveNext()) {
+        QString name;
+        if (ReadField(context, rows, "ProjectName", name, reported)) names.append(name);
     }
+    ReportReadFailure(context, rows, reported);
     return names;
 }
 
-std::optional<StoredProject> LoadProjectByName(AppContext& context, const QString& name) {
-    DataStoreClass dataStore = OpenDataStore(context);
+std::optional<StoredProject> LoadProjectByName(AppContext& context, const QString& name,
+                                               const ErrorContext& where) {
+    const ErrorContext reported = Named(where, "LoadProjectByName");
     std::optional<StoredProject> found;
-    for (RecordSet rows = dataStore.GetRecordSet(
-             "SELECT t_Projects.* FROM t_Projects WHERE ProjectName = '" + EscapeSQLText(name) + "'");
-         !rows.eof(); rows.moveNext()) {
-        StoredProject project;
-        project.ProjectID = rows.field("ProjectID").toInt();
-        ProjectSettings& s = project.settings;
-        s.ProjectName = name;
-        s.HTMLOutput = rows.field("HTMLOutput").toBool();
-        s.HTMLHelpOutput = rows.field("HTMLHelpOutput").toBool();
-        s.TextOutput = rows.field("TextOutput").toBool();
-        s.RTFOutput = rows.field("RTFOutput").toBool();
-        s.RTFShowDescriptions = rows.field("RTFShowDescriptions").toBool();
-        s.ColourCodeSource = rows.field("ColourCodeSource").toBool();
-        s.DocumentTableColumnDescriptions = rows.field("DocumentTableColumnDescriptions").toBool();
-        s.DocumentStoredProcedures = rows.field("DocumentStoredProcedures").toBool();
-        s.DocumentFunctions = rows.field("DocumentFunctions").toBool();
-        s.DocumentTriggers = rows.field("DocumentTriggers").toBool();
-        s.DocumentTables = rows.field("DocumentTables").toBool();
-        s.DocumentViews = rows.field("DocumentViews").toBool();
-        s.ReportTableHeaderBGColour = rows.field("ReportTableHeaderBGColour").toText();
-        s.ReportTableBodyBGColour = rows.field("ReportTableBodyBGColour").toText();
-        s.ReportTableHeaderFGColour = rows.field("ReportTableHeaderFGColour").toText();
-        s.ReportTableBodyFGColour = rows.field("ReportTableBodyFGColour").toText();
-        s.ReportHeaderHTML = rows.field("ReportHeaderHTML").toText();
-        s.ReportFooterHTML = rows.field("ReportFooterHTML").toText();
+    RecordSet rows = ConnectedDataStore(context).GetRecordSet(
+        "SELECT t_Projects.* FROM t_Projects WHERE ProjectName = '" + EscapeSQLText(name) + "'");
+    // The last row wins when several projects share the name.
+    for (; !rows.eof(); rows.moveNext()) {
+        StoredProject project = found.value_or(StoredProject{});
+        project.settings.ProjectName = name;
+        ReadField(context, rows, "ProjectID", project.ProjectID, reported);
+        for (const auto& [column, flag] : kProjectFlags)
+            ReadField(context, rows, column, project.settings.*flag, reported);
+        for (const auto& [column, text] : kProjectTexts)
+            ReadField(context, rows, column, project.settings.*text, reported);
         found = project;
     }
+    ReportReadFailure(context, rows, reported);
     return found;
 }
 
@@ -81,7 +100,7 @@ ProjectSettings DefaultProjectSettings() {
 
 qint32 InsertNewProject(AppContext& context, const QDateTime& now, QString& name) {
     name = NewProjectName(now);
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     return dataStore.ExecuteSQLReturnIdentity(
         "INSERT INTO t_Projects ( ProjectName, HTMLOutput, HTMLHelpOutput, TextOutput, RTFOutput, "
         "RTFShowDescriptions, ColourCodeSource, DocumentTableColumnDescriptions, DocumentJobs, "
@@ -95,7 +114,7 @@ qint32 InsertNewProject(AppContext& context, const QDateTime& now, QString& name
 }
 
 bool SaveProject(AppContext& context, qint32 projectID, const ProjectSettings& s) {
-    DataStoreClass dataStore = OpenDataStore(context);
+    DataStoreClass dataStore = ConnectedDataStore(context);
     return dataStore.ExecuteSQL(
         "update t_Projects set ProjectName = '" + EscapeSQLText(s.ProjectName) +
         "', ReportTableHeaderFGColour = '" + EscapeSQLText(s.ReportTableHeaderFGColour) +
@@ -116,15 +135,19 @@ bool SaveProject(AppContext& context, qint32 projectID, const ProjectSettings& s
         " where ProjectID = " + QString::number(projectID));
 }
 
-QList<ParseEntry> ListParses(AppContext& context, qint32 projectID) {
-    DataStoreClass dataStore = OpenDataStore(context);
+QList<ParseEntry> ListParses(AppContext& context, qint32 projectID, const ErrorContext& where) {
+    const ErrorContext reported = Named(where, "ListParses");
     QList<ParseEntry> parses;
-    for (RecordSet rows = dataStore.GetRecordSet("SELECT t_Parses.* FROM t_Parses WHERE fk_ProjectID = " +
-                                                 QString::number(projectID) +
-                                                 " ORDER BY ParseID DESC");
-         !rows.eof(); rows.moveNext()) {
-        parses.append({rows.field("ParseID").toInt(), rows.field("ParseDate").toDateTime()});
+    RecordSet rows = ConnectedDataStore(context).GetRecordSet(
+        "SELECT t_Parses.* FROM t_Parses WHERE fk_ProjectID = " + QString::number(projectID) +
+        " ORDER BY ParseID DESC");
+    for (; !rows.eof(); rows.moveNext()) {
+        ParseEntry parse;
+        ReadField(context, rows, "ParseID", parse.ParseID, reported);
+        ReadField(context, rows, "ParseDate", parse.ParseDate, reported);
+        parses.append(parse);
     }
+    ReportReadFailure(context, rows, reported);
     return parses;
 }
 

@@ -6,14 +6,18 @@
 #include <optional>
 
 #include "app/project_settings.h"
+#include "support/report_error.h"
 
 namespace quorvane {
 
 class AppContext;
 
+// Reads below report a field that cannot be read with the caller's `where` (the calling
+// procedure's own context); an empty one names the function itself.
+
 // The names of every project in the order the project list shows them; empty when the
 // DataStore cannot be read (the DataStore reports why).
-QStringList ListProjectNames(AppContext& context);
+QStringList ListProjectNames(AppContext& context, const ErrorContext& where = {});
 
 struct StoredProject {
     qint32 ProjectID = 0;
@@ -21,7 +25,8 @@ struct StoredProject {
 };
 
 // The project stored under exactly this name (the last row when several share it).
-std::optional<StoredProject> LoadProjectByName(AppContext& context, const QString& name);
+std::optional<StoredProject> LoadProjectByName(AppContext& context, const QString& name,
+                                              const ErrorContext& where = {});
 
 // "NewProject 5 Mar 14-7-9": the name a new project gets at the given moment.
 QString NewProjectName(const QDateTime& now);
@@ -42,6 +47,7 @@ struct ParseEntry {
 };
 
 // A project's parses, newest first.
-QList<ParseEntry> ListParses(AppContext& context, qint32 projectID);
+QList<ParseEntry> ListParses(AppContext& context, qint32 projectID,
+                             const ErrorContext& where = {});
 
 }  // namespace quorvane

@@ -1,0 +1,118 @@
+// The main window's life: start-up, the project list, the command states, the Enhanced Logging
+// check box and the quit sequence.
+
+#include "app/window/form_main.h"
+
+#include "app/commands/projects.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "datastore/datastore_class.h"
+#include "datastore/datastore_file.h"
+#include "platform/text_file.h"
+#include "support/report_error.h"
+
+namespace quorvane {
+
+FormMain::FormMain(QWidget* parent) : FormMain(AppContext::DefaultProgramFolder(), parent) {}
+
+FormMain::FormMain(const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      context_(programFolder, *this) {
+    setObjectName("FormMain");
+    buildControls();
+    buildMenus();
+    connectControls();
+    setFixedSize(sizeHint());
+    startUp();
+}
+
+FormMain::~FormMain() {
+    if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void FormMain::startUp() {
+    // InitialiseSettings: the settings, a DataStore to read them from, the start states.
+    InitialiseSettings(context_);
+    ensureDataStore();
+    CommandDocumentProject->setEnabled(false);
+    CheckForUpdates->setVisible(true);
+    CheckForUpdates->setEnabled(true);
+
+    setWindowTitle(context_.AppTitle);
+    UpdateFormSettings();
+    RefreshCommandStates();
+}
+
+void FormMain::ensureDataStore() {
+    const ErrorContext where{"FormMain", "InitialiseSettings", "", "", "Creating DataStore"};
+    if (const auto error = EnsureFolder(context_.ProgramFolder)) {
+        ReportError(context_, error->number, error->description, where);
+        return;
+    }
+    if (const auto error = EnsureDataStoreFile(ProgramPath(context_, kDataStoreFileName))) {
+        ReportError(context_, error->number, error->description, where);
+    }
+}
+
+void FormMain::UpdateFormSettings() {
+    const ErrorContext where{"FormMain", "UpdateFormSettings", "", "", ""};
+    {
+        // Refilling is not a choice of the user: no selection procedure runs meanwhile.
+        const QSignalBlocker blocker(ListProjects);
+        ListProjects->clear();
+    }
+    const QStringList names = ListProjectNames(context_, where);
+    const QSignalBlocker blocker(ListProjects);
+    ListProjects->addItems(names);
+}
+
+QString FormMain::ProjectListText() const {
+    const QList<QListWidgetItem*> selected = ListProjects->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void FormMain::RefreshCommandStates() {
+    const bool projectListed = !ProjectListText().isEmpty();
+    CommandExtractProjectData->setEnabled(projectListed);
+    CommandEditProject->setEnabled(projectListed);
+    DeleteProject->setEnabled(context_.SelectedProjectID > 0);
+    DeleteParse->setEnabled(context_.SelectedParseID > 0);
+}
+
+void FormMain::CheckExtraDebugging_Click() {
+    context_.EnhancedLogging = CheckExtraDebugging->isChecked();
+}
+
+void FormMain::CommandQuit_Click() { close(); }
+
+void FormMain::FileExit_Click() { close(); }
+
+void FormMain::closeEvent(QCloseEvent* event) {
+    // The quit sequence closes the main window first and then every other window. The editor
+    // and About windows are modal children of this window, so they close with it, and the
+    // process ends when the last window is gone.
+    event->accept();
+}
+
+void FormMain::mousePressEvent(QMouseEvent* event) {
+    // A click on the window's background (anywhere no control takes the click).
+    RefreshCommandStates();
+    QMainWindow::mousePressEvent(event);
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListProjects && event->type() == QEvent::FocusOut) RefreshCommandStates();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace quorvane

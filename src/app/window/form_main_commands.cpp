@@ -1,0 +1,58 @@
+// The commands of the window's buttons and menu entries. Each slot is where its command runs;
+// those whose work is not built yet say so in the status box and change nothing else.
+
+#include "app/window/form_main.h"
+
+namespace quorvane {
+
+namespace {
+
+const QString kNotAvailable = QStringLiteral("Not available yet");
+
+}  // namespace
+
+void FormMain::CommandExtractProjectData_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::CommandDocumentProject_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::CommandViewLogs_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::CommandEditProject_Click() {
+    context_.EditMode = "EDIT PROJECT";
+    // The project editor opens here, modally.
+    updateStatus(kNotAvailable);
+}
+
+void FormMain::AddNewProject_Click() {
+    context_.EditMode = "ADD PROJECT";
+    // The project editor opens here, modally.
+    updateStatus(kNotAvailable);
+}
+
+void FormMain::CommandConnections_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::CommandViewOutputFolder_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::CommandViewOutputHTML_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::CommandViewOutputHTMLHelp_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::DeleteProject_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::DeleteParse_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::PurgeData_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::PurgeAll_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::CheckForUpdates_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::HelpDocumentation_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::HelpWebsite_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::HelpDocumentingSoftware_Click() { updateStatus(kNotAvailable); }
+
+void FormMain::HelpAbout_Click() { updateStatus(kNotAvailable); }
+
+}  // namespace quorvane
