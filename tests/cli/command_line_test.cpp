@@ -1,6 +1,7 @@
 // The headless command line, run as the real executable against a fresh program folder.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,12 +18,14 @@ struct Result {
     QString err;
 };
 
-Result RunQuorvane(const QString& home, const QStringList& arguments) {
+Result RunQuorvane(const QString& home, const QStringList& arguments, const QByteArray& input = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUORVANE_HOME", home);
     process.setProcessEnvironment(env);
     process.start(QUORVANE_BINARY, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(30000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
@@ -167,6 +170,74 @@ TEST(CommandLine, AnUnreadableDataStoreFailsWithTheReasonOnStderr) {
     EXPECT_TRUE(list.err.contains("Cannot open the DataStore") ||
                 list.err.contains("not a database"))
         << list.err.toStdString();
+}
+
+// Table rows as "a|b|c" lines, read straight from the file.
+QStringList ReadRows(const QString& home, const char* query) {
+    QStringList rows;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QDir(home).filePath(kDataStoreFileName).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, query, -1, &statement, nullptr), SQLITE_OK) << query;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList fields;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            fields << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+        rows << fields.join('|');
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST(CommandLine, SettingsRoundTripLeavesTheValuesTheEditorsWrite) {
+    QTemporaryDir home;
+    const Result added = RunQuorvane(home.path(), {"connection", "add", "--server", "127.0.0.2", "--user", "doc",
+                                            "--password-stdin"}, "p'w \"d;x}\n");
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    EXPECT_EQ(added.out, "1\n");
+    const Result own = RunQuorvane(home.path(), {"connection", "add", "--connection-string-stdin"},
+                            "DSN=mine;PWD=secret\n");
+    EXPECT_EQ(own.out, "2\n");
+    EXPECT_EQ(ReadRows(home.path(), "SELECT ConnectionID, DatabaseServer, DatabaseUserName, DatabasePassword, "
+                                    "UseTrustedConnection, UseConnectionString, ConnectionString, "
+                                    "fk_ConnectionVersionID FROM t_Connections ORDER BY ConnectionID"),
+              QStringList({"1|127.0.0.2|doc|p'w \"d;x}|0|0||0", "2||||0|1|DSN=mine;PWD=secret|0"}));
+    const Result connections = RunQuorvane(home.path(), {"connection", "list"});
+    EXPECT_FALSE(connections.out.contains("secret")) << "passwords are never listed";
+    EXPECT_FALSE(connections.out.contains("p'w"));
+
+    EXPECT_EQ(RunQuorvane(home.path(), {"project", "add", "O'Brien's"}).out, "1\n");
+    EXPECT_EQ(RunQuorvane(home.path(), {"project", "add", "O'Brien's"}).exitCode, 1) << "names are unique";
+    QFile header(home.filePath("header.html"));
+    ASSERT_TRUE(header.open(QIODevice::WriteOnly));
+    header.write("<meta name='x' content=\"\xce\xa9\">");
+    header.close();
+    const Result set = RunQuorvane(home.path(), {"project", "set", "O'Brien's", "--html-help", "on", "--rtf", "off",
+                                          "--views", "off", "--header-bg", "#ff'00", "--header-html-file",
+                                          header.fileName()});
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_EQ(ReadRows(home.path(), "SELECT * FROM t_Projects"),
+              QStringList({"1|O'Brien's|1|1|1|0|0|1|1|1|1|1|1|1|1|0|0|1|<meta name='x' content=\"\u03a9\">||"
+                           "#000000|#ff'00|#000000|#BBBBDD"}));
+    EXPECT_TRUE(RunQuorvane(home.path(), {"project", "show", "O'Brien's"}).out.contains("views: off\n"));
+    EXPECT_EQ(RunQuorvane(home.path(), {"project", "set", "O'Brien's", "--views", "maybe"}).exitCode, 2);
+    EXPECT_EQ(RunQuorvane(home.path(), {"project", "set", "nobody", "--views", "on"}).exitCode, 1);
+
+    ASSERT_EQ(RunQuorvane(home.path(), {"database", "add", "O'Brien's", "shop", "--connection", "1"}).exitCode, 0);
+    ASSERT_EQ(RunQuorvane(home.path(), {"database", "add", "O'Brien's", "a/b", "--connection", "1"}).exitCode, 0);
+    EXPECT_EQ(RunQuorvane(home.path(), {"database", "add", "O'Brien's", "x", "--connection", "9"}).exitCode, 1);
+    EXPECT_EQ(RunQuorvane(home.path(), {"database", "list", "O'Brien's"}).out, "a/b\t1\nshop\t1\n");
+
+    const Result guarded = RunQuorvane(home.path(), {"connection", "delete", "1", "--yes"});
+    EXPECT_EQ(guarded.exitCode, 1);
+    EXPECT_TRUE(guarded.err.contains("  Database 'shop' in project 'O'Brien's'")) << guarded.err.toStdString();
+    EXPECT_TRUE(guarded.err.contains("  Database 'a/b' in project 'O'Brien's'"));
+    ASSERT_EQ(RunQuorvane(home.path(), {"database", "remove", "O'Brien's", "shop"}).exitCode, 0);
+    ASSERT_EQ(RunQuorvane(home.path(), {"database", "remove", "O'Brien's", "a/b"}).exitCode, 0);
+    EXPECT_EQ(RunQuorvane(home.path(), {"connection", "delete", "1"}).exitCode, 1) << "needs --yes";
+    EXPECT_EQ(RunQuorvane(home.path(), {"connection", "delete", "1", "--yes"}).exitCode, 0);
+    EXPECT_EQ(ReadRows(home.path(), "SELECT ConnectionID FROM t_Connections"), QStringList({"2"}));
 }
 
 }  // namespace
