@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QString>
+
 namespace quorvane {
 
 class AppContext;
 
-// Fills the settings and makes sure the DataStore file exists, creating a new one with every
-// table when it is missing. A failure is reported; the tool then runs with an empty DataStore.
-void StartUp(AppContext& context);
+// Fills the settings and makes sure the program folder and the DataStore file exist, creating
+// a new DataStore with every table when it is missing. A failure is reported under moduleName;
+// the tool then runs with an empty project list.
+void StartUp(AppContext& context, const QString& moduleName);
 
 }  // namespace quorvane

@@ -8,7 +8,7 @@
 
 namespace quorvane {
 
-CliSession::CliSession() { StartUp(context); }
+CliSession::CliSession() { StartUp(context, "ModuleQuorvane"); }
 
 int CliSession::fail(const QString& message) {
     QTextStream(stderr) << "quorvane: " << message << "\n";

@@ -3,8 +3,6 @@
 
 #include "app/window/form_main.h"
 
-#include "app/commands/projects.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,9 +12,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "datastore/datastore_class.h"
-#include "datastore/datastore_file.h"
-#include "platform/text_file.h"
+#include "app/commands/projects.h"
+#include "app/startup.h"
 #include "support/report_error.h"
 
 namespace quorvane {
@@ -42,8 +39,7 @@ FormMain::~FormMain() {
 
 void FormMain::startUp() {
     // InitialiseSettings: the settings, a DataStore to read them from, the start states.
-    InitialiseSettings(context_);
-    ensureDataStore();
+    StartUp(context_, "FormMain");
     CommandDocumentProject->setEnabled(false);
     CheckForUpdates->setVisible(true);
     CheckForUpdates->setEnabled(true);
@@ -51,17 +47,6 @@ void FormMain::startUp() {
     setWindowTitle(context_.AppTitle);
     UpdateFormSettings();
     RefreshCommandStates();
-}
-
-void FormMain::ensureDataStore() {
-    const ErrorContext where{"FormMain", "InitialiseSettings", "", "", "Creating DataStore"};
-    if (const auto error = EnsureFolder(context_.ProgramFolder)) {
-        ReportError(context_, error->number, error->description, where);
-        return;
-    }
-    if (const auto error = EnsureDataStoreFile(ProgramPath(context_, kDataStoreFileName))) {
-        ReportError(context_, error->number, error->description, where);
-    }
 }
 
 void FormMain::UpdateFormSettings() {

@@ -112,7 +112,6 @@ class FormMain : public QMainWindow, public Display {
     void buildMenus();
     void connectControls();
     void startUp();
-    void ensureDataStore();
     void setViewOutputEnabled(bool enabled);
     void setCommandsEnabled(bool enabled);
     void showProgress();
