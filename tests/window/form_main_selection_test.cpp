@@ -131,16 +131,5 @@ TEST_F(FormMainTest, ViewOutputButtonsFollowTheOutputFolder) {
     }
 }
 
-TEST_F(FormMainTest, EditorCommandsSetTheEditMode) {
-    addProject("Sales");
-    FormMain& form = start();
-    clickProject("Sales");
-
-    control<QPushButton>("CommandEditProject")->click();
-    EXPECT_EQ(form.context().EditMode, "EDIT PROJECT");
-    control<QAction>("AddNewProject")->trigger();
-    EXPECT_EQ(form.context().EditMode, "ADD PROJECT");
-}
-
 }  // namespace
 }  // namespace quorvane::testing

@@ -2,6 +2,8 @@
 // those whose work is not built yet say so in the status box and change nothing else.
 
 #include "app/window/form_main.h"
+#include "editors/form_edit_connections.h"
+#include "editors/form_edit_project.h"
 
 namespace quorvane {
 
@@ -19,17 +21,20 @@ void FormMain::CommandViewLogs_Click() { updateStatus(kNotAvailable); }
 
 void FormMain::CommandEditProject_Click() {
     context_.EditMode = "EDIT PROJECT";
-    // The project editor opens here, modally.
-    updateStatus(kNotAvailable);
+    FormEditProject editor(context_, *this);
+    editor.exec();
 }
 
 void FormMain::AddNewProject_Click() {
     context_.EditMode = "ADD PROJECT";
-    // The project editor opens here, modally.
-    updateStatus(kNotAvailable);
+    FormEditProject editor(context_, *this);
+    editor.exec();
 }
 
-void FormMain::CommandConnections_Click() { updateStatus(kNotAvailable); }
+void FormMain::CommandConnections_Click() {
+    FormEditConnections editor(context_, this);
+    editor.exec();
+}
 
 void FormMain::CommandViewOutputFolder_Click() { updateStatus(kNotAvailable); }
 
