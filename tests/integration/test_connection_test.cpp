@@ -3,14 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QElapsedTimer>
 
 #include "app/commands/connections.h"
+#include "integration/silent_port.h"
 #include "integration/test_server.h"
 
 namespace quorvane {
@@ -20,33 +17,6 @@ using testing::TestServer;
 
 const QString kServerHint =
     "Please check that the database server name, username and password are correct.";
-
-// Listens on an ephemeral loopback port and never accepts or answers, as a hung server would.
-class SilentListener {
-  public:
-    SilentListener() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        auto* raw = reinterpret_cast<sockaddr*>(&address);
-        if (socket_ >= 0 && ::bind(socket_, raw, length) == 0 && ::listen(socket_, 4) == 0 &&
-            ::getsockname(socket_, raw, &length) == 0) {
-            port_ = ntohs(address.sin_port);
-        }
-    }
-    ~SilentListener() {
-        if (socket_ >= 0) ::close(socket_);
-    }
-    SilentListener(const SilentListener&) = delete;
-    SilentListener& operator=(const SilentListener&) = delete;
-
-    int port() const { return port_; }  // 0 when the socket could not be set up
-
-  private:
-    int socket_;
-    int port_ = 0;
-};
 
 class TestConnectionTest : public ::testing::Test {
   protected:
@@ -105,7 +75,7 @@ TEST_F(TestConnectionTest, FailuresShowTheDriverMessageAndTheHint) {
 }
 
 TEST(TestConnectionTimeout, SilentServerGivesUpAfterTheConnectTimeout) {
-    SilentListener silent;
+    testing::SilentPort silent;
     ASSERT_NE(silent.port(), 0);
     QElapsedTimer clock;
     clock.start();
