@@ -51,5 +51,6 @@ QString ReadStandardInput();
 int ConnectionCommand(const QString& verb, const QStringList& arguments);
 int ProjectCommand(const QString& verb, const QStringList& arguments);
 int DatabaseCommand(const QString& verb, const QStringList& arguments);
+int ExtractCommand(const QStringList& arguments);
 
 }  // namespace quorvane

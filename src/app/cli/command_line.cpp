@@ -20,7 +20,8 @@ QString CommandLineUsage() {
         "                 [--header-fg|--header-bg|--body-fg|--body-bg COLOUR]\n"
         "                 [--header-html-file|--footer-html-file FILE]\n"
         "       quorvane database add PROJECT DBNAME --connection ID\n"
-        "       quorvane database list PROJECT | remove PROJECT DBNAME\n");
+        "       quorvane database list PROJECT | remove PROJECT DBNAME\n"
+        "       quorvane extract PROJECT     prints the new parse's ID\n");
 }
 
 int RunCommandLine(const QStringList& arguments) {
@@ -35,6 +36,7 @@ int RunCommandLine(const QStringList& arguments) {
         QTextStream(stdout) << CommandLineUsage();
         return kExitOk;
     }
+    if (first == "extract") return ExtractCommand(arguments.mid(1));
     if (arguments.size() < 2) return Usage("missing subcommand for " + first);
     const QString& verb = arguments[1];
     const QStringList rest = arguments.mid(2);

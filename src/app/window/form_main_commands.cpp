@@ -2,6 +2,10 @@
 // those whose work is not built yet say so in the status box and change nothing else.
 
 #include "app/window/form_main.h"
+
+#include <QListWidget>
+
+#include "app/commands/extract_project.h"
 #include "editors/form_edit_connections.h"
 #include "editors/form_edit_project.h"
 
@@ -13,7 +17,15 @@ const QString kNotAvailable = QStringLiteral("Not available yet");
 
 }  // namespace
 
-void FormMain::CommandExtractProjectData_Click() { updateStatus(kNotAvailable); }
+void FormMain::CommandExtractProjectData_Click() {
+    enterBusyState();
+    ExtractProjectData(context_, ProjectListText());
+    GetParsesInProject();
+    updateStatus({});
+    returnToIdle();
+    // Selecting the newest parse runs the parse selection: it becomes the selected parse.
+    if (ListParses->count() > 0) ListParses->setCurrentRow(0);
+}
 
 void FormMain::CommandDocumentProject_Click() { updateStatus(kNotAvailable); }
 

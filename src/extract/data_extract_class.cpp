@@ -1,0 +1,89 @@
+#include "extract/data_extract_class.h"
+
+#include "app/commands/connection_string.h"
+#include "extract/extraction_run.h"
+
+namespace quorvane {
+
+namespace {
+
+// A server that does not answer within these seconds counts as one that cannot be read.
+constexpr int kConnectTimeoutSeconds = 5;
+constexpr int kCommandTimeoutSeconds = 5;
+
+}  // namespace
+
+bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 DatabaseID,
+                                   const QString& ConnectionDatabaseName,
+                                   const QString& ConnectionDatabaseServer,
+                                   const QString& ConnectionDatabaseUserName,
+                                   const QString& ConnectionDatabasePassword,
+                                   bool /*UseTrustedConnection*/, bool UseConnectionString,
+                                   const QString& CustomConnectionString, bool JustCountObjects) {
+    ExtractionRun run(context_, DatabaseStoreConnectionString_);
+    run.parseID = ParseID;
+    run.databaseID = DatabaseID;
+    run.db = ConnectionDatabaseName;
+    run.counting = JustCountObjects;
+    const QString& db = run.db;
+
+    QString connectionString;
+    if (UseConnectionString) {
+        connectionString = CustomConnectionString;
+        run.status("Using user-specified connection string to connect to '" + db + "'");
+        // The log shows the user's string with its passwords masked.
+        run.log("\tUsing user-specified connection string [" +
+                MaskConnectionStringPasswords(connectionString) + "] to connect to database '" +
+                db + "'\r\n");
+    } else {
+        connectionString = BuildConnectionString(ConnectionDatabaseServer, db,
+                                                 ConnectionDatabaseUserName,
+                                                 ConnectionDatabasePassword);
+        run.status("Using MySQL login '" + ConnectionDatabaseUserName +
+                   "' to connect to database '" + db + "'");
+        run.log("\tUsing SQL login '" + ConnectionDatabaseUserName + "' to connect to database '" +
+                db + "'\r\n");
+    }
+    run.item({});
+
+    const ProjectSettings& project = context_.CurrentProject;
+    if (project.DocumentTables && project.DocumentViews) {
+        run.status((JustCountObjects ? "Counting tables and views from database "
+                                     : "Extracting tables and views from database ") +
+                   db);
+        run.log("\tExtracting tables and views from database '" + db + "'\r\n");
+    } else {
+        run.status("Opening database " + db);
+        run.log("\tOpening database '" + db + "'\r\n");
+    }
+
+    if (!run.target.open(connectionString, kConnectTimeoutSeconds, kCommandTimeoutSeconds)) {
+        run.status("Cannot open the SQL Server database " + db);
+        QString lines = "ERROR: Cannot open the SQL Server database " + db + "\r\n";
+        for (const OdbcError& error : run.target.errors()) {
+            lines += "\tERROR: SQL Server error: " + error.message + "\r\n";
+        }
+        run.log(lines);
+    } else {
+        if (!JustCountObjects && run.describes()) ExtractDatabaseDescriptionAndSchemas(run);
+        ExtractTables(run);
+        context_.ObjectCount += run.tablesCounted + run.viewsCounted;
+        if (project.DocumentTables) ExtractRelationships(run);
+        if (project.DocumentStoredProcedures) {
+            ExtractRoutines(run, RoutineKind::Procedure);
+            context_.ObjectCount += run.proceduresCounted;
+        }
+        if (project.DocumentFunctions) {
+            ExtractRoutines(run, RoutineKind::Function);
+            context_.ObjectCount += run.functionsCounted;
+        }
+    }
+
+    run.item({});
+    run.log((JustCountObjects ? "**Object counting completed for database '"
+                              : "**Data extraction completed for database '") +
+            db + "'**\r\n\r\n");
+    return true;
+}
+
+}  // namespace quorvane

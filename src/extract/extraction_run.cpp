@@ -1,0 +1,57 @@
+#include "extract/extraction_run.h"
+
+#include <QRegularExpression>
+
+#include "app/display.h"
+#include "support/log_file.h"
+#include "support/text_functions.h"
+
+namespace quorvane {
+
+void ExtractionRun::log(const QString& line) { AppendToCurrentLog(context, line); }
+
+void ExtractionRun::status(const QString& text) { context.display().updateStatus(text); }
+
+void ExtractionRun::item(const QString& text) { context.display().updateCurrentItem(text); }
+
+OdbcRecordSet ExtractionRun::runStatement(const QString& statement, const QString& indent) {
+    log(indent + "Executing SQL statement: " + statement + "\r\n");
+    OdbcRecordSet rows = target.execute(statement);
+    const OdbcErrors& errors = rows.failed() ? rows.errors() : target.errors();
+    if (!errors.isEmpty()) {
+        QString lines = indent + "ERROR: Problem executing the SQL statement: " + statement + "\r\n";
+        for (const OdbcError& error : errors) {
+            lines += indent + "ERROR: SQL Server error: " + error.message + "\r\n";
+        }
+        log(lines);
+        return {};
+    }
+    return rows;
+}
+
+QString MySqlName(const QString& name) {
+    QString quoted = name;
+    return '`' + quoted.replace('`', QStringLiteral("``")) + '`';
+}
+
+QString MySqlText(const QString& text) {
+    QString escaped = EscapeSQLText(text);
+    // In MySQL's default mode a backslash escapes inside quotes; double it so text stays text.
+    return '\'' + escaped.replace('\\', QStringLiteral("\\\\")) + '\'';
+}
+
+qint32 ColumnLength(const QString& typeText) {
+    static const QString kLengthPattern = QStringLiteral(R"(.+\((\d+)\).*)");
+    QString t = typeText;
+    if (RegExpTest(t, kLengthPattern, true, true)) t = RegExpReplace(t, "$1", kLengthPattern, true, true);
+    static const QRegularExpression kVowel(QStringLiteral("[aeiou]"));
+    for (const char* word : {"'", "(", "timestamp", "blob", "datetime", "text", "time"}) {
+        if (t.contains(QLatin1String(word))) return 1;
+    }
+    if (t.contains(kVowel)) return 1;
+    bool isNumber = false;
+    const qint32 length = t.toInt(&isNumber);
+    return isNumber ? length : 1;
+}
+
+}  // namespace quorvane

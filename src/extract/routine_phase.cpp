@@ -1,0 +1,193 @@
+// Stored procedures and functions with their creation statements and parameters.
+
+#include "app/display.h"
+#include "extract/extraction_run.h"
+#include "support/text_functions.h"
+
+namespace quorvane {
+
+namespace {
+
+struct Phase {
+    const char* countingStatus;
+    const char* extractingStatus;
+    const char* listing;
+    const char* kind;  // the listing's "Type" of the routines this phase selects
+    const char* ignoredLine;
+    const char* showCreate;
+    const char* createField;
+};
+
+constexpr Phase kProcedures{"Counting stored procedures in database ",
+                            "Extracting stored procedures from database ",
+                            "SHOW PROCEDURE STATUS",
+                            "PROCEDURE",
+                            "\t\tIgnoring system stored procedure '",
+                            "SHOW CREATE PROCEDURE ",
+                            "Create Procedure"};
+constexpr Phase kFunctions{"Counting functions in database ",
+                           "Extracting functions from database ",
+                           "SHOW FUNCTION STATUS",
+                           "FUNCTION",
+                           "\t\tIgnoring function '",
+                           "SHOW CREATE FUNCTION ",
+                           "Create Function"};
+
+struct Routine {
+    QString db;  // the database as the server lists it
+    QString name;
+    bool selected;
+};
+
+bool DeclaresFunction(const QString& text) {
+    QString squeezed = text.toUpper();
+    squeezed.remove(' ').remove('\t');
+    return squeezed.contains("CREATEFUNCTION");
+}
+
+QString ColumnTypeWord(const QString& columnType) {
+    static const char* const kWords[] = {"Unknown", "Input", "Output", "Result Column",
+                                         "Parameter Output", "Return Value"};
+    bool isNumber = false;
+    const int code = columnType.toInt(&isNumber);
+    return isNumber && code >= 0 && code <= 5 ? kWords[code] : "Unknown";
+}
+
+QString ParameterLength(const QString& typeName, const QString& listed) {
+    const QString type = typeName.toLower();
+    if (type == "nchar" || type == "nvarchar") {
+        const double length = listed.toDouble();
+        return length > 0 ? QString::number(length / 2) : QString::number(length);
+    }
+    if (type == "varchar" || type == "char" || type == "varbinary") {
+        return QString::number(listed.toDouble());
+    }
+    return QStringLiteral("0");
+}
+
+QString RoutineDescriptionStatement(const QString& name, bool isFunction) {
+    return "SELECT * FROM fn_listextendedproperty (NULL, 'schema', 'owner" +
+           QString(isFunction ? "', 'function', '" : "', 'procedure', '") + EscapeSQLText(name);
+}
+
+void StoreParameters(ExtractionRun& run, const Routine& routine, bool isFunction,
+                     qint32 procedureID) {
+    run.log("\t\tExtracting stored procedure columns from database '" + run.db +
+            "' stored procedure '" + routine.name + "'\r\n");
+    // A function's result is the parameter at position 0, without a name.
+    for (OdbcRecordSet rows = run.runStatement(
+             "SELECT COALESCE(PARAMETER_NAME, 'RETURN_VALUE') AS COLUMN_NAME, "
+             "CASE WHEN ORDINAL_POSITION = 0 THEN 5 WHEN PARAMETER_MODE = 'IN' THEN 1 "
+             "WHEN PARAMETER_MODE = 'INOUT' THEN 2 WHEN PARAMETER_MODE = 'OUT' THEN 4 ELSE 0 END "
+             "AS COLUMN_TYPE, DATA_TYPE AS TYPE_NAME, "
+             "COALESCE(CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, 0) AS LENGTH "
+             "FROM information_schema.PARAMETERS WHERE SPECIFIC_SCHEMA = " +
+                 MySqlText(routine.db) + " AND SPECIFIC_NAME = " + MySqlText(routine.name) +
+                 " AND ROUTINE_TYPE = '" + (isFunction ? "FUNCTION" : "PROCEDURE") +
+                 "' ORDER BY ORDINAL_POSITION",
+             "\t\t");
+         !rows.eof(); rows.moveNext()) {
+        const QString columnName = rows.field("COLUMN_NAME").toText();
+        const QString typeName = rows.field("TYPE_NAME").toText();
+        run.log("\t\t\tFound stored procedure column '" + columnName + "'\r\n");
+        QString description;
+        if (run.describes() && run.project().DocumentTableColumnDescriptions) {
+            description = LookUpDescription(
+                run,
+                RoutineDescriptionStatement(routine.name, isFunction) + "', 'parameter', '" +
+                    EscapeSQLText(columnName) + "');",
+                "Found MS_Description extended property stored procedure column description '",
+                "' for stored procedure column '" + columnName + "' of stored procedure '" +
+                    routine.name + "'");
+        }
+        run.dataStore.ExecuteSQL(
+            "INSERT INTO t_StoredProcedureColumns ( fk_StoredProcedureID, "
+            "StoredProcedureColumnName, StoredProcedureColumnTypeName, "
+            "StoredProcedureColumnColumnType, StoredProcedureColumnLength, "
+            "StoredProcedureColumnDescription ) values (" +
+            QString::number(procedureID) + ", '" + EscapeSQLText(columnName) + "', '" +
+            EscapeSQLText(typeName) + "', '" + ColumnTypeWord(rows.field("COLUMN_TYPE").toText()) +
+            "', " + ParameterLength(typeName, rows.field("LENGTH").toText()) + ", '" +
+            EscapeSQLText(description) + "')");
+    }
+}
+
+void StoreRoutine(ExtractionRun& run, const Phase& phase, const Routine& routine) {
+    run.log("\t\tRetrieving text of stored procedure '" + routine.name + "'\r\n");
+    const bool functionPhase = &phase == &kFunctions;
+    QString text;
+    bool isFunction = false;
+    // Qualified with the database the server lists it under, which may differ from the
+    // project's spelling in case.
+    OdbcRecordSet rows = run.runStatement(
+        phase.showCreate + MySqlName(routine.db) + "." + MySqlName(routine.name), "\t\t");
+    if (functionPhase) isFunction = rows.isOpen();
+    for (; !rows.eof(); rows.moveNext()) {
+        text += rows.field(phase.createField).toText();
+        if (!functionPhase && !isFunction && DeclaresFunction(text)) {
+            isFunction = true;
+            run.log("\t\tStored procedure '" + routine.name +
+                    "' has been identified as a Function\r\n\r\n");
+        }
+    }
+    rows.close();
+
+    QString description;
+    if (run.describes() && run.project().DocumentTableColumnDescriptions) {
+        description = LookUpDescription(
+            run, RoutineDescriptionStatement(routine.name, isFunction) + "', default, default);",
+            "Found MS_Description extended property stored procedure description '",
+            "' for stored procedure '" + routine.name + "'");
+    }
+    run.item(run.db + ".." + routine.name);
+    const qint32 procedureID = run.dataStore.ExecuteSQLReturnIdentity(
+        "INSERT INTO t_StoredProcedures ( fk_ParseID, fk_DatabaseID, StoredProcedureName, "
+        "StoredProcedureOwner, StoredProcedureIsFunction, StoredProcedureText,"
+        "StoredProcedureDescription) values (" +
+        QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
+        EscapeSQLText(routine.name) + "', 'owner', " + (isFunction ? "yes, " : "no, ") + "'" +
+        EscapeSQLText(text) + "', '" + EscapeSQLText(description) + "')");
+    IncrementProgress(run.context.display(), 1);
+    StoreParameters(run, routine, isFunction, procedureID);
+    run.log("\r\n");
+}
+
+}  // namespace
+
+void ExtractRoutines(ExtractionRun& run, RoutineKind kind) {
+    const Phase& phase = kind == RoutineKind::Procedure ? kProcedures : kFunctions;
+    qint32& counter = kind == RoutineKind::Procedure ? run.proceduresCounted : run.functionsCounted;
+    if (run.counting) {
+        run.status(phase.countingStatus + run.db);
+        run.log("\tCounting stored procedures and functions in database '" + run.db + "'\r\n");
+    } else {
+        run.status(phase.extractingStatus + run.db);
+        run.log("\tExtracting stored procedures and functions from database '" + run.db + "'\r\n");
+    }
+
+    // The listing covers every database of the server; it is read whole before the routines'
+    // own statements go out.
+    QList<Routine> routines;
+    const QString wanted = run.db.toUpper();
+    for (OdbcRecordSet rows = run.runStatement(phase.listing, "\t\t"); !rows.eof(); rows.moveNext()) {
+        const bool readable = rows.fieldIndex("Type") >= 0 && rows.fieldIndex("Db") >= 0;
+        routines.append({readable ? rows.field("Db").toText() : run.db, rows.field("Name").toText(),
+                         !readable || (rows.field("Type").toText().toUpper() == phase.kind &&
+                                       rows.field("Db").toText().toUpper() == wanted)});
+    }
+
+    for (const Routine& routine : routines) {
+        if (!routine.selected) {
+            if (!run.counting) run.log(phase.ignoredLine + routine.name + "'\r\n\r\n");
+            continue;
+        }
+        if (routine.name.toLower().startsWith("dt_")) continue;
+        if (run.counting) {
+            ++counter;
+            continue;
+        }
+        StoreRoutine(run, phase, routine);
+    }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,113 @@
+// The table listing, and each table with its columns and triggers.
+
+#include "app/display.h"
+#include "extract/extraction_run.h"
+#include "support/field_exists.h"
+#include "support/text_functions.h"
+
+namespace quorvane {
+
+namespace {
+
+QString Flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// A flag read from a field: a field that cannot be read sets it.
+bool FlagFrom(const OdbcRecordSet& rows, const QString& field, const auto& test) {
+    return rows.fieldIndex(field) < 0 || test(rows.field(field).toText());
+}
+
+bool VersionAtLeast51(const AppContext& context) {
+    return context.MySQLVersionMajor > 5 || (context.MySQLVersionMajor == 5 && context.MySQLVersionMinor > 0);
+}
+
+void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID) {
+    run.log("\t\tExtracting table columns from database '" + run.db + "' table '" + table + "'\r\n");
+    QString columnName, typeText;
+    for (OdbcRecordSet rows = run.runStatement(
+             "SHOW FIELDS FROM " + MySqlName(run.db) + "." + MySqlName(table), "\t\t");
+         !rows.eof(); rows.moveNext()) {
+        if (rows.fieldIndex("FIELD") >= 0) columnName = rows.field("FIELD").toText();
+        if (rows.fieldIndex("TYPE") >= 0) typeText = rows.field("TYPE").toText();
+        const bool nullable = FlagFrom(rows, "Null", [](const QString& v) { return v.toUpper() == "YES"; });
+        const bool primary = FlagFrom(rows, "Key", [](const QString& v) { return v.toUpper().contains("PRI"); });
+        const bool identity = typeText.toUpper().contains("IDENTITY");
+        const qint32 length = ColumnLength(typeText);
+        run.item(run.db + ".." + table + "." + columnName);
+        run.log("\t\t\tFound table column '" + columnName + "'\r\n");
+        run.dataStore.ExecuteSQL(
+            "INSERT INTO t_TableColumns ( fk_TableID, IsNullable, IsIdentity, IsPrimaryKey, "
+            "PrimaryKeySequence, Length, TypeName, ColumnName, ColumnDescription ) values (" +
+            QString::number(tableID) + ", " + Flag(nullable) + ", " + Flag(identity) + ", " +
+            Flag(primary) + ", 0, " + QString::number(length) + ", '" + EscapeSQLText(typeText) +
+            "', '" + EscapeSQLText(columnName) + "', '')");
+    }
+    run.log("\r\n");
+}
+
+void ExtractTriggers(ExtractionRun& run, const QString& table, qint32 tableID) {
+    run.log("\t\tExtracting triggers from database '" + run.db + "' table '" + table + "'\r\n");
+    for (OdbcRecordSet rows = run.runStatement("SHOW TRIGGERS FROM " + MySqlName(run.db), "\t\t");
+         !rows.eof(); rows.moveNext()) {
+        if (rows.field("Table").toText() != table) continue;
+        const QString name = rows.field("Trigger").toText();
+        const bool readable = rows.fieldIndex("Event") >= 0;
+        const QString event = rows.field("Event").toText().toUpper();
+        const auto fires = [&](const char* kind) { return !readable || event == kind; };
+        run.item(run.db + ".." + name);
+        run.dataStore.ExecuteSQL(
+            "INSERT INTO t_Triggers ( fk_TableID, TriggerName, TriggerOwner, IsInsert, IsUpdate, "
+            "IsDelete, TriggerDescription, TriggerText ) values (" +
+            QString::number(tableID) + ", '" + EscapeSQLText(name) + "', 'owner', " +
+            Flag(fires("INSERT")) + ", " + Flag(fires("UPDATE")) + ", " + Flag(fires("DELETE")) +
+            ", '', '" + EscapeSQLText(rows.field("Statement").toText()) + "')");
+    }
+}
+
+void StoreTable(ExtractionRun& run, const QString& name) {
+    run.log("\t\tFound table '" + name + "'\r\n");
+    run.item(run.db + ".." + name);
+    const qint32 tableID = run.dataStore.ExecuteSQLReturnIdentity(
+        "INSERT INTO t_Tables ( fk_ParseID, fk_DatabaseID, TableName, TableOwner, PrimaryKeyName, "
+        "TableDescription ) values (" +
+        QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
+        EscapeSQLText(name) + "', 'owner', '', '')");
+    IncrementProgress(run.context.display(), 1);
+    ExtractColumns(run, name, tableID);
+    if (run.project().DocumentTriggers && VersionAtLeast51(run.context)) {
+        ExtractTriggers(run, name, tableID);
+    }
+}
+
+}  // namespace
+
+void ExtractTables(ExtractionRun& run) {
+    const QString statement = (VersionAtLeast51(run.context) ? "SHOW FULL TABLES FROM " : "SHOW TABLES FROM ") +
+                              MySqlName(run.db);
+    // The whole listing is read before any other statement goes to the server.
+    struct Entry {
+        QString name;
+        bool isView;
+    };
+    QList<Entry> entries;
+    OdbcRecordSet rows = run.runStatement(statement, "\t");
+    const bool typed = FieldExists(rows, "table_type");
+    for (; !rows.eof(); rows.moveNext()) {
+        entries.append({rows.field(0).toText(),
+                        typed && (rows.fieldIndex("TABLE_TYPE") < 0 ||
+                                  rows.field("TABLE_TYPE").toText().toUpper() == "VIEW")});
+    }
+    rows.close();
+    for (const auto& [name, isView] : entries) {
+        if (!isView && run.project().DocumentTables) {
+            if (run.counting) {
+                ++run.tablesCounted;
+            } else {
+                StoreTable(run, name);
+            }
+        } else if (isView && run.project().DocumentViews) {
+            ExtractView(run, name);
+        }
+    }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,72 @@
+// A view of the listing with its creation statement and columns.
+
+#include "app/display.h"
+#include "extract/extraction_run.h"
+#include "support/text_functions.h"
+
+namespace quorvane {
+
+namespace {
+
+QString Flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+QString ViewDescription(ExtractionRun& run, const QString& name) {
+    if (!run.describes() || !run.project().DocumentTableColumnDescriptions) return {};
+    return LookUpDescription(
+        run,
+        "SELECT * FROM fn_listextendedproperty (NULL, 'schema', 'owner', 'view', '" +
+            EscapeSQLText(name) + "', default, default);",
+        "Found MS_Description extended property view description '",
+        "' for view '" + name + "'");
+}
+
+}  // namespace
+
+void ExtractView(ExtractionRun& run, const QString& name) {
+    const QString lower = name.toLower();
+    if (lower == "dtproperties" || lower == "sysconstraints" || lower == "syssegments") return;
+    if (run.counting) {
+        ++run.viewsCounted;
+        return;
+    }
+    run.log("\t\tFound view '" + name + "'\r\n");
+    const QString description = ViewDescription(run, name);
+    const QString qualified = MySqlName(run.db) + "." + MySqlName(name);
+
+    run.log("\t\tRetrieving text of view '" + name + "'\r\n");
+    QString text;
+    for (OdbcRecordSet rows = run.runStatement("SHOW CREATE VIEW " + qualified, "\t\t");
+         !rows.eof(); rows.moveNext()) {
+        text += rows.field("Create View").toText();
+    }
+    run.item(run.db + ".." + name);
+    const qint32 viewID = run.dataStore.ExecuteSQLReturnIdentity(
+        "INSERT INTO t_Views ( fk_ParseID, fk_DatabaseID, ViewName, ViewOwner, ViewText, "
+        "ViewDescription ) values (" +
+        QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
+        EscapeSQLText(name) + "', 'owner', '" + EscapeSQLText(text) + "','" +
+        EscapeSQLText(description) + "')");
+    IncrementProgress(run.context.display(), 1);
+
+    run.log("\t\tExtracting view columns from database '" + run.db + "' view '" + name + "'\r\n");
+    QString columnName, typeText;
+    for (OdbcRecordSet rows = run.runStatement("SHOW FULL COLUMNS FROM " + qualified, "\t\t");
+         !rows.eof(); rows.moveNext()) {
+        if (rows.fieldIndex("Field") >= 0) columnName = rows.field("Field").toText();
+        if (rows.fieldIndex("Type") >= 0) typeText = rows.field("Type").toText();
+        const bool nullable =
+            rows.fieldIndex("Null") < 0 || rows.field("Null").toText().toUpper() == "YES";
+        const bool identity = typeText.toUpper().contains("IDENTITY");
+        run.log("\t\t\tFound view column '" + columnName + "'\r\n");
+        run.item(run.db + ".." + name + "." + columnName);
+        run.dataStore.ExecuteSQL(
+            "INSERT INTO t_ViewColumns ( fk_ViewID, IsNullable, IsPrimaryKey, Length, TypeName, "
+            "ColumnName ) values (" +
+            QString::number(viewID) + ", " + Flag(nullable) + ", " + Flag(identity) + ", " +
+            QString::number(ColumnLength(typeText)) + ", '" + EscapeSQLText(typeText) + "', '" +
+            EscapeSQLText(columnName) + "')");
+    }
+    run.log("\r\n");
+}
+
+}  // namespace quorvane
