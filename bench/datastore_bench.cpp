@@ -16,16 +16,14 @@
 namespace {
 
 class SilentDisplay : public quorvane::Display {
-public:
+  public:
     void updateStatus(const QString&) override {}
     void updateCurrentItem(const QString&) override {}
     double progressValue() const override { return 0; }
     double progressMaximum() const override { return 0; }
     void setProgressMaximum(double) override {}
     void setProgressValue(double) override {}
-    void appendError(const QString& message) override {
-        QTextStream(stderr) << message;
-    }
+    void appendError(const QString& message) override { QTextStream(stderr) << message; }
     void clearErrors() override {}
     void showMessage(const QString&, const QString&, quorvane::MessageIcon) override {}
     bool askOkCancel(const QString&, const QString&) override { return false; }
@@ -47,13 +45,14 @@ double Measure(bool reopenEveryStatement, bool withLog, int count) {
     for (int i = 0; i < count; ++i) {
         const qint32 table = dataStore.ExecuteSQLReturnIdentity(
             "INSERT INTO t_Tables (fk_ParseID, fk_DatabaseID, TableName, TableOwner, "
-            "PrimaryKeyName, TableDescription) VALUES (1, 1, 'table_" + QString::number(i) +
-            "', 'owner', '', '')");
+            "PrimaryKeyName, TableDescription) VALUES (1, 1, 'table_" +
+            QString::number(i) + "', 'owner', '', '')");
         if (reopenEveryStatement) context.dataStoreConnections().closeAll();
-        dataStore.ExecuteSQL("INSERT INTO t_TableColumns (fk_TableID, IsNullable, IsIdentity, "
-                             "IsPrimaryKey, PrimaryKeySequence, Length, TypeName, ColumnName, "
-                             "ColumnDescription) VALUES (" + QString::number(table) +
-                             ", 1, 0, 1, 0, 11, 'int(11)', 'id', '')");
+        dataStore.ExecuteSQL(
+            "INSERT INTO t_TableColumns (fk_TableID, IsNullable, IsIdentity, "
+            "IsPrimaryKey, PrimaryKeySequence, Length, TypeName, ColumnName, "
+            "ColumnDescription) VALUES (" +
+            QString::number(table) + ", 1, 0, 1, 0, 11, 'int(11)', 'id', '')");
         if (reopenEveryStatement) context.dataStoreConnections().closeAll();
         dataStore.ExecuteSQLReturnSingleValue(
             "SELECT ColumnID FROM t_TableColumns WHERE fk_TableID = " + QString::number(table) +

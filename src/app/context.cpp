@@ -23,12 +23,14 @@ QString AppContext::DefaultProgramFolder() {
 
 void InitialiseSettings(AppContext& context) {
     context.AppTitle = "Quorvane";
-    context.AppVersion = QStringLiteral("%1.%2").arg(QUORVANE_VERSION_MAJOR).arg(QUORVANE_VERSION_MINOR);
+    context.AppVersion =
+        QStringLiteral("%1.%2").arg(QUORVANE_VERSION_MAJOR).arg(QUORVANE_VERSION_MINOR);
     context.ProductCode = "Quorvane";
     context.AppDescription = "Documents MySQL databases";
     context.ProductWebAddress = "https://quorvane.example.org/";
-    context.UpdateCheckPage = "https://quorvane.example.org/update-check?Code=" +
-                              context.ProductCode + "&Version=" + context.AppVersion;
+    context.UpdateCheckPage =
+        "https://quorvane.example.org/update-check?Code=" + context.ProductCode +
+        "&Version=" + context.AppVersion;
     context.DataStoreConnectionString = DataStoreConnectionStringFor(context.ProgramFolder);
     context.EnhancedLogging = true;
     context.MySQLVersionMajor = 5;

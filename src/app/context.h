@@ -15,7 +15,7 @@ class DataStoreConnections;
 // The window and the command line each own one; tests create a fresh one per case with a
 // program folder of their own.
 class AppContext {
-public:
+  public:
     // programFolder: where the DataStore, Logs, Reports and Error.log live (no trailing slash).
     // display must outlive the context.
     AppContext(QString programFolder, Display& display);
@@ -53,7 +53,7 @@ public:
     qint32 ObjectCount = 0;
     std::array<bool, 5> ConnectionVersionFlags{};
 
-private:
+  private:
     Display* display_;
     std::unique_ptr<DataStoreConnections> connections_;
 };

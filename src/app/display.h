@@ -10,7 +10,7 @@ enum class MessageIcon { Information, Warning, Error, Question };
 // with its controls, the command line with stderr, the tests with a recorder; the core never
 // touches a widget.
 class Display {
-public:
+  public:
     virtual ~Display() = default;
 
     // Replace the activity text / current item text; repaint at once without yielding.

@@ -40,10 +40,10 @@ void DataStoreClass::logCommand(const QString& line) {
 }
 
 std::shared_ptr<SqliteConnection> DataStoreClass::openConnection(const QString& method,
-                                                                  const QString& args,
-                                                                  const QString& task,
-                                                                  bool reportOpenFailure,
-                                                                  SqliteError& error) {
+                                                                 const QString& args,
+                                                                 const QString& task,
+                                                                 bool reportOpenFailure,
+                                                                 SqliteError& error) {
     const QString file = DataStoreFileFromConnectionString(DatabaseConnectionString_);
     std::shared_ptr<SqliteConnection> connection;
     if (file.isEmpty()) {
@@ -148,7 +148,8 @@ QString DataStoreClass::ExecuteSQLReturnSingleValue(const QString& SQLStatement,
         if (column < 0) {
             ReportError(context_, -1,
                         "Item cannot be found in the collection corresponding to the requested "
-                        "name or ordinal: " + ColumnName,
+                        "name or ordinal: " +
+                            ColumnName,
                         where);
             continue;
         }

@@ -16,7 +16,7 @@ struct SqliteError;
 // text, current log file) and hands its caller only the returned value. Instances are cheap:
 // create one per procedure.
 class DataStoreClass {
-public:
+  public:
     explicit DataStoreClass(AppContext& context) : context_(context) {}
 
     void SetConnectionString(const QString& ConnectionString);
@@ -31,7 +31,7 @@ public:
 
     const QString& DatabaseConnectionString() const { return DatabaseConnectionString_; }
 
-private:
+  private:
     std::shared_ptr<SqliteConnection> openConnection(const QString& method, const QString& args,
                                                      const QString& task, bool reportOpenFailure,
                                                      SqliteError& error);

@@ -13,13 +13,13 @@ namespace quorvane {
 // tens of thousands. Operations still behave as if each had its own connection: errors are
 // per statement and the last insert id is reset before each.
 class DataStoreConnections {
-public:
+  public:
     // The connection to the existing file at path, opened on first use. A file that has gone
     // missing since is not reopened: the caller gets the error, as a fresh open would give.
     std::shared_ptr<SqliteConnection> get(const QString& path, SqliteError& error);
     void closeAll() { open_.clear(); }
 
-private:
+  private:
     QHash<QString, std::shared_ptr<SqliteConnection>> open_;
 };
 

@@ -9,7 +9,7 @@ namespace quorvane {
 // One field of a result set row. Booleans (columns declared BOOLEAN) read as text "True" or
 // "False"; any non-zero value is True.
 class FieldValue {
-public:
+  public:
     FieldValue() = default;
     FieldValue(QVariant value, bool isBoolean) : value_(std::move(value)), boolean_(isBoolean) {}
 
@@ -23,7 +23,7 @@ public:
     bool toBool() const;
     QDateTime toDateTime() const;
 
-private:
+  private:
     QVariant value_;
     bool boolean_ = false;
 };

@@ -38,7 +38,8 @@ QString TranslateJetSql(const QString& statement) {
             while (j < n && IsWordChar(statement[j])) ++j;
             const QString word = statement.mid(i, j - i);
             // A word glued to a dot is a qualified name (t.yes), not a literal.
-            const bool qualified = (i > 0 && statement[i - 1] == '.') || (j < n && statement[j] == '.');
+            const bool qualified =
+                (i > 0 && statement[i - 1] == '.') || (j < n && statement[j] == '.');
             if (!qualified && word.compare("yes", Qt::CaseInsensitive) == 0) {
                 out += '1';
             } else if (!qualified && word.compare("no", Qt::CaseInsensitive) == 0) {

@@ -10,7 +10,8 @@ RecordSet::RecordSet(std::unique_ptr<SqliteStatement> statement)
     : statement_(std::move(statement)) {
     for (int i = 0; i < statement_->columnCount(); ++i) {
         names_.append(statement_->columnName(i));
-        booleans_.push_back(statement_->columnDeclaredType(i).compare("BOOLEAN", Qt::CaseInsensitive) == 0);
+        booleans_.push_back(
+            statement_->columnDeclaredType(i).compare("BOOLEAN", Qt::CaseInsensitive) == 0);
     }
     step();
 }

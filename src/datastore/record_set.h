@@ -13,7 +13,7 @@ class SqliteStatement;
 // A forward-only, read-only result set of the DataStore. A closed one holds no rows; reading
 // loops end at once on it.
 class RecordSet {
-public:
+  public:
     RecordSet();  // closed
     explicit RecordSet(std::unique_ptr<SqliteStatement> statement);
     RecordSet(RecordSet&&) noexcept;
@@ -37,7 +37,7 @@ public:
 
     void close();
 
-private:
+  private:
     void step();
 
     std::unique_ptr<SqliteStatement> statement_;

@@ -36,9 +36,8 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
                 MaskConnectionStringPasswords(connectionString) + "] to connect to database '" +
                 db + "'\r\n");
     } else {
-        connectionString = BuildConnectionString(ConnectionDatabaseServer, db,
-                                                 ConnectionDatabaseUserName,
-                                                 ConnectionDatabasePassword);
+        connectionString = BuildConnectionString(
+            ConnectionDatabaseServer, db, ConnectionDatabaseUserName, ConnectionDatabasePassword);
         run.status("Using MySQL login '" + ConnectionDatabaseUserName +
                    "' to connect to database '" + db + "'");
         run.log("\tUsing SQL login '" + ConnectionDatabaseUserName + "' to connect to database '" +

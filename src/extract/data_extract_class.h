@@ -10,7 +10,7 @@ class AppContext;
 // mode, only counts the tables, views, procedures and functions it would store (adding them to
 // the context's ObjectCount). Failures are logged and skipped; nothing escapes to the caller.
 class DataExtractClass {
-public:
+  public:
     explicit DataExtractClass(AppContext& context) : context_(context) {}
 
     void SetDataStoreConnectionString(const QString& ConnectionString) {
@@ -25,7 +25,7 @@ public:
                      bool UseConnectionString, const QString& CustomConnectionString,
                      bool JustCountObjects);
 
-private:
+  private:
     AppContext& context_;
     QString DatabaseStoreConnectionString_;
 };

@@ -27,9 +27,9 @@ void ExtractDatabaseDescriptionAndSchemas(ExtractionRun& run) {
             "Found MS_Description extended property database description '",
             "' for database '" + run.db + "'");
         if (!description.isEmpty()) {
-            run.dataStore.ExecuteSQL("UPDATE t_Databases SET DatabaseDescription = '" +
-                                     EscapeSQLText(description) + "' WHERE DatabaseID = " +
-                                     QString::number(run.databaseID) + " ");
+            run.dataStore.ExecuteSQL(
+                "UPDATE t_Databases SET DatabaseDescription = '" + EscapeSQLText(description) +
+                "' WHERE DatabaseID = " + QString::number(run.databaseID) + " ");
         }
     }
 

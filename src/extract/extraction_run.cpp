@@ -19,7 +19,8 @@ OdbcRecordSet ExtractionRun::runStatement(const QString& statement, const QStrin
     OdbcRecordSet rows = target.execute(statement);
     const OdbcErrors& errors = rows.failed() ? rows.errors() : target.errors();
     if (!errors.isEmpty()) {
-        QString lines = indent + "ERROR: Problem executing the SQL statement: " + statement + "\r\n";
+        QString lines =
+            indent + "ERROR: Problem executing the SQL statement: " + statement + "\r\n";
         for (const OdbcError& error : errors) {
             lines += indent + "ERROR: SQL Server error: " + error.message + "\r\n";
         }
@@ -43,7 +44,8 @@ QString MySqlText(const QString& text) {
 qint32 ColumnLength(const QString& typeText) {
     static const QString kLengthPattern = QStringLiteral(R"(.+\((\d+)\).*)");
     QString t = typeText;
-    if (RegExpTest(t, kLengthPattern, true, true)) t = RegExpReplace(t, "$1", kLengthPattern, true, true);
+    if (RegExpTest(t, kLengthPattern, true, true))
+        t = RegExpReplace(t, "$1", kLengthPattern, true, true);
     static const QRegularExpression kVowel(QStringLiteral("[aeiou]"));
     for (const char* word : {"'", "(", "timestamp", "blob", "datetime", "text", "time"}) {
         if (t.contains(QLatin1String(word))) return 1;

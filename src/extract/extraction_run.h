@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <optional>
 
 #include "app/context.h"
 #include "datastore/datastore_class.h"
 #include "platform/odbc_connection.h"
 
 namespace quorvane {
+
+struct TriggerRow {
+    QString name;
+    bool eventReadable = true;
+    QString event;  // upper case
+    QString statement;
+};
 
 // The state of one ExtractData call, shared by its phases: the connection to the database
 // being documented, the DataStore, the ids rows are stored under, the mode and the counters.
@@ -27,6 +37,8 @@ struct ExtractionRun {
     qint32 viewsCounted = 0;
     qint32 proceduresCounted = 0;
     qint32 functionsCounted = 0;
+    // The database's triggers by table, listed once per call on first use.
+    std::optional<QHash<QString, QList<TriggerRow>>> triggersByTable;
 
     const ProjectSettings& project() const { return context.CurrentProject; }
     bool describes() const {
@@ -41,6 +53,9 @@ struct ExtractionRun {
     // the server's errors and gives a closed result set. indent is one or two TABs.
     OdbcRecordSet runStatement(const QString& statement, const QString& indent);
 };
+
+// A flag as the DataStore's column and trigger statements write it.
+inline QString SqlFlag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
 // `name` with its backquotes doubled, in backquotes: a name as MySQL statements write it.
 QString MySqlName(const QString& name);

@@ -27,7 +27,8 @@ QHash<QString, QList<ForeignKeyColumn>> ForeignKeysByReferencedTable(ExtractionR
              "INNER JOIN information_schema.REFERENTIAL_CONSTRAINTS r "
              "ON r.CONSTRAINT_SCHEMA = k.CONSTRAINT_SCHEMA AND r.TABLE_NAME = k.TABLE_NAME "
              "AND r.CONSTRAINT_NAME = k.CONSTRAINT_NAME "
-             "WHERE k.TABLE_SCHEMA = " + schema + " AND k.REFERENCED_TABLE_SCHEMA = " + schema +
+             "WHERE k.TABLE_SCHEMA = " +
+                 schema + " AND k.REFERENCED_TABLE_SCHEMA = " + schema +
                  " ORDER BY k.REFERENCED_TABLE_NAME, k.TABLE_NAME, k.CONSTRAINT_NAME, "
                  "k.ORDINAL_POSITION",
              "\t\t");
@@ -48,9 +49,9 @@ void ExtractRelationships(ExtractionRun& run) {
     const QString parse = QString::number(run.parseID);
     const QString database = QString::number(run.databaseID);
 
-    RecordSet tables = run.dataStore.GetRecordSet(
-        "SELECT t_Tables.* FROM t_Tables WHERE fk_ParseID = " + parse +
-        " AND fk_DatabaseID = " + database);
+    RecordSet tables =
+        run.dataStore.GetRecordSet("SELECT t_Tables.* FROM t_Tables WHERE fk_ParseID = " + parse +
+                                   " AND fk_DatabaseID = " + database);
     if (tables.eof()) return;  // nothing stored: the counting pass asks the server nothing
     const QHash<QString, QList<ForeignKeyColumn>> keys = ForeignKeysByReferencedTable(run);
 
@@ -85,8 +86,8 @@ void ExtractRelationships(ExtractionRun& run) {
             run.dataStore.ExecuteSQLReturnIdentity(
                 "INSERT INTO t_TableRelationships ( fk_PrimaryKeyColumnID, fk_ForeignKeyColumnID, "
                 "PrimaryKeyName, ForeignKeyName ) values (" +
-                QString::number(primaryColumn) + ", " + QString::number(referencingColumn) +
-                ", '" + EscapeSQLText(key.pkName) + "', '" + EscapeSQLText(key.fkName) + "')");
+                QString::number(primaryColumn) + ", " + QString::number(referencingColumn) + ", '" +
+                EscapeSQLText(key.pkName) + "', '" + EscapeSQLText(key.fkName) + "')");
         }
     }
 }

@@ -46,8 +46,8 @@ bool DeclaresFunction(const QString& text) {
 }
 
 QString ColumnTypeWord(const QString& columnType) {
-    static const char* const kWords[] = {"Unknown", "Input", "Output", "Result Column",
-                                         "Parameter Output", "Return Value"};
+    static const char* const kWords[] = {
+        "Unknown", "Input", "Output", "Result Column", "Parameter Output", "Return Value"};
     bool isNumber = false;
     const int code = columnType.toInt(&isNumber);
     return isNumber && code >= 0 && code <= 5 ? kWords[code] : "Unknown";
@@ -169,7 +169,8 @@ void ExtractRoutines(ExtractionRun& run, RoutineKind kind) {
     // own statements go out.
     QList<Routine> routines;
     const QString wanted = run.db.toUpper();
-    for (OdbcRecordSet rows = run.runStatement(phase.listing, "\t\t"); !rows.eof(); rows.moveNext()) {
+    for (OdbcRecordSet rows = run.runStatement(phase.listing, "\t\t"); !rows.eof();
+         rows.moveNext()) {
         const bool readable = rows.fieldIndex("Type") >= 0 && rows.fieldIndex("Db") >= 0;
         routines.append({readable ? rows.field("Db").toText() : run.db, rows.field("Name").toText(),
                          !readable || (rows.field("Type").toText().toUpper() == phase.kind &&

@@ -9,27 +9,29 @@ namespace quorvane {
 
 namespace {
 
-QString Flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
-
 // A flag read from a field: a field that cannot be read sets it.
 bool FlagFrom(const OdbcRecordSet& rows, const QString& field, const auto& test) {
     return rows.fieldIndex(field) < 0 || test(rows.field(field).toText());
 }
 
 bool VersionAtLeast51(const AppContext& context) {
-    return context.MySQLVersionMajor > 5 || (context.MySQLVersionMajor == 5 && context.MySQLVersionMinor > 0);
+    return context.MySQLVersionMajor > 5 ||
+           (context.MySQLVersionMajor == 5 && context.MySQLVersionMinor > 0);
 }
 
 void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID) {
-    run.log("\t\tExtracting table columns from database '" + run.db + "' table '" + table + "'\r\n");
+    run.log("\t\tExtracting table columns from database '" + run.db + "' table '" + table +
+            "'\r\n");
     QString columnName, typeText;
     for (OdbcRecordSet rows = run.runStatement(
              "SHOW FIELDS FROM " + MySqlName(run.db) + "." + MySqlName(table), "\t\t");
          !rows.eof(); rows.moveNext()) {
         if (rows.fieldIndex("FIELD") >= 0) columnName = rows.field("FIELD").toText();
         if (rows.fieldIndex("TYPE") >= 0) typeText = rows.field("TYPE").toText();
-        const bool nullable = FlagFrom(rows, "Null", [](const QString& v) { return v.toUpper() == "YES"; });
-        const bool primary = FlagFrom(rows, "Key", [](const QString& v) { return v.toUpper().contains("PRI"); });
+        const bool nullable =
+            FlagFrom(rows, "Null", [](const QString& v) { return v.toUpper() == "YES"; });
+        const bool primary =
+            FlagFrom(rows, "Key", [](const QString& v) { return v.toUpper().contains("PRI"); });
         const bool identity = typeText.toUpper().contains("IDENTITY");
         const qint32 length = ColumnLength(typeText);
         run.item(run.db + ".." + table + "." + columnName);
@@ -37,29 +39,42 @@ void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID) {
         run.dataStore.ExecuteSQL(
             "INSERT INTO t_TableColumns ( fk_TableID, IsNullable, IsIdentity, IsPrimaryKey, "
             "PrimaryKeySequence, Length, TypeName, ColumnName, ColumnDescription ) values (" +
-            QString::number(tableID) + ", " + Flag(nullable) + ", " + Flag(identity) + ", " +
-            Flag(primary) + ", 0, " + QString::number(length) + ", '" + EscapeSQLText(typeText) +
+            QString::number(tableID) + ", " + SqlFlag(nullable) + ", " + SqlFlag(identity) + ", " +
+            SqlFlag(primary) + ", 0, " + QString::number(length) + ", '" + EscapeSQLText(typeText) +
             "', '" + EscapeSQLText(columnName) + "', '')");
     }
     run.log("\r\n");
 }
 
+// The trigger listing holds every trigger of the database, and the server reads every table's
+// trigger definitions to answer it: it is sent once per database, not once per table.
+const QHash<QString, QList<TriggerRow>>& TriggersByTable(ExtractionRun& run) {
+    if (!run.triggersByTable) {
+        QHash<QString, QList<TriggerRow>>& byTable = run.triggersByTable.emplace();
+        for (OdbcRecordSet rows =
+                 run.runStatement("SHOW TRIGGERS FROM " + MySqlName(run.db), "\t\t");
+             !rows.eof(); rows.moveNext()) {
+            byTable[rows.field("Table").toText()].append(
+                {rows.field("Trigger").toText(), rows.fieldIndex("Event") >= 0,
+                 rows.field("Event").toText().toUpper(), rows.field("Statement").toText()});
+        }
+    }
+    return *run.triggersByTable;
+}
+
 void ExtractTriggers(ExtractionRun& run, const QString& table, qint32 tableID) {
     run.log("\t\tExtracting triggers from database '" + run.db + "' table '" + table + "'\r\n");
-    for (OdbcRecordSet rows = run.runStatement("SHOW TRIGGERS FROM " + MySqlName(run.db), "\t\t");
-         !rows.eof(); rows.moveNext()) {
-        if (rows.field("Table").toText() != table) continue;
-        const QString name = rows.field("Trigger").toText();
-        const bool readable = rows.fieldIndex("Event") >= 0;
-        const QString event = rows.field("Event").toText().toUpper();
-        const auto fires = [&](const char* kind) { return !readable || event == kind; };
-        run.item(run.db + ".." + name);
+    for (const TriggerRow& trigger : TriggersByTable(run).value(table)) {
+        const auto fires = [&](const char* kind) {
+            return !trigger.eventReadable || trigger.event == kind;
+        };
+        run.item(run.db + ".." + trigger.name);
         run.dataStore.ExecuteSQL(
             "INSERT INTO t_Triggers ( fk_TableID, TriggerName, TriggerOwner, IsInsert, IsUpdate, "
             "IsDelete, TriggerDescription, TriggerText ) values (" +
-            QString::number(tableID) + ", '" + EscapeSQLText(name) + "', 'owner', " +
-            Flag(fires("INSERT")) + ", " + Flag(fires("UPDATE")) + ", " + Flag(fires("DELETE")) +
-            ", '', '" + EscapeSQLText(rows.field("Statement").toText()) + "')");
+            QString::number(tableID) + ", '" + EscapeSQLText(trigger.name) + "', 'owner', " +
+            SqlFlag(fires("INSERT")) + ", " + SqlFlag(fires("UPDATE")) + ", " +
+            SqlFlag(fires("DELETE")) + ", '', '" + EscapeSQLText(trigger.statement) + "')");
     }
 }
 
@@ -81,8 +96,9 @@ void StoreTable(ExtractionRun& run, const QString& name) {
 }  // namespace
 
 void ExtractTables(ExtractionRun& run) {
-    const QString statement = (VersionAtLeast51(run.context) ? "SHOW FULL TABLES FROM " : "SHOW TABLES FROM ") +
-                              MySqlName(run.db);
+    const QString statement =
+        (VersionAtLeast51(run.context) ? "SHOW FULL TABLES FROM " : "SHOW TABLES FROM ") +
+        MySqlName(run.db);
     // The whole listing is read before any other statement goes to the server.
     struct Entry {
         QString name;

@@ -8,16 +8,13 @@ namespace quorvane {
 
 namespace {
 
-QString Flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
-
 QString ViewDescription(ExtractionRun& run, const QString& name) {
     if (!run.describes() || !run.project().DocumentTableColumnDescriptions) return {};
     return LookUpDescription(
         run,
         "SELECT * FROM fn_listextendedproperty (NULL, 'schema', 'owner', 'view', '" +
             EscapeSQLText(name) + "', default, default);",
-        "Found MS_Description extended property view description '",
-        "' for view '" + name + "'");
+        "Found MS_Description extended property view description '", "' for view '" + name + "'");
 }
 
 }  // namespace
@@ -62,7 +59,7 @@ void ExtractView(ExtractionRun& run, const QString& name) {
         run.dataStore.ExecuteSQL(
             "INSERT INTO t_ViewColumns ( fk_ViewID, IsNullable, IsPrimaryKey, Length, TypeName, "
             "ColumnName ) values (" +
-            QString::number(viewID) + ", " + Flag(nullable) + ", " + Flag(identity) + ", " +
+            QString::number(viewID) + ", " + SqlFlag(nullable) + ", " + SqlFlag(identity) + ", " +
             QString::number(ColumnLength(typeText)) + ", '" + EscapeSQLText(typeText) + "', '" +
             EscapeSQLText(columnName) + "')");
     }

@@ -7,7 +7,7 @@ namespace quorvane {
 // String builder for long texts assembled from many small pieces: the buffer grows in steps of
 // at least Increment characters, so most appends copy only the new piece.
 class CConCat {
-public:
+  public:
     void Cat(const QString& sNewPart);
 
     QString Text() const { return buffer_.left(length_); }
@@ -21,7 +21,7 @@ public:
     // Characters held, content and reserve together.
     qint32 capacity() const { return static_cast<qint32>(buffer_.size()); }
 
-private:
+  private:
     QString buffer_;
     qint32 length_ = 0;
     qint32 increment_ = 50000;

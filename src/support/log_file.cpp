@@ -48,12 +48,11 @@ void MakeLogFile(AppContext& context, const QString& LogType, const QString& pro
         logsFolder + '/' + SafeFileName(projectListText + "_" + LogType + "_Log.txt");
 
     const QDate today = QDate::currentDate();
-    const QString heading = "Documentation for project " + context.CurrentProject.ProjectName +
-                            " generated " +
-                            QLocale::system().toString(today, QStringLiteral("d MMMM yyyy")) +
-                            " by " + context.AppTitle + " " +
-                            QString::number(QUORVANE_VERSION_MAJOR) + "." +
-                            QString::number(QUORVANE_VERSION_MINOR) + "\r\n\r\n";
+    const QString heading =
+        "Documentation for project " + context.CurrentProject.ProjectName + " generated " +
+        QLocale::system().toString(today, QStringLiteral("d MMMM yyyy")) + " by " +
+        context.AppTitle + " " + QString::number(QUORVANE_VERSION_MAJOR) + "." +
+        QString::number(QUORVANE_VERSION_MINOR) + "\r\n\r\n";
     CreateLogFile(context, context.CurrentLogFile, heading);
 }
 

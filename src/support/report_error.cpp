@@ -43,13 +43,12 @@ void ReportError(AppContext& context, qint32 ErrorNumber, const QString& ErrorDe
     const bool beforeFirstRun = context.CurrentLogFile.isEmpty();
     QString message;
     if (beforeFirstRun) {
-        message = summary + "\tError Number: " + QString::number(ErrorNumber) + kCrLf +
-                  "\tError Description: " + ErrorDescription + kCrLf +
-                  "\tError Module: " + where.ModuleName + kCrLf +
-                  "\tError Method: " + where.MethodName + kCrLf +
-                  "\tError Argument Names: " + where.ArgumentNames + kCrLf +
-                  "\tError Argument Values: " + where.ArgumentValues + kCrLf +
-                  "\tError Task: " + task;
+        message =
+            summary + "\tError Number: " + QString::number(ErrorNumber) + kCrLf +
+            "\tError Description: " + ErrorDescription + kCrLf +
+            "\tError Module: " + where.ModuleName + kCrLf + "\tError Method: " + where.MethodName +
+            kCrLf + "\tError Argument Names: " + where.ArgumentNames + kCrLf +
+            "\tError Argument Values: " + where.ArgumentValues + kCrLf + "\tError Task: " + task;
     } else {
         message = summary + kCrLf + "See log file for full details of this error.";
     }

@@ -20,8 +20,9 @@ TEST(BuildConnectionString, ValuesWithSemicolonsOrBracesAreBraced) {
 }
 
 TEST(ResultingConnectionString, PreviewUsesTheMysqlDatabaseOrTheOwnString) {
-    EXPECT_EQ(ResultingConnectionString("srv", "u", "p", false, "DSN=x"),
-              "Driver={MySQL ODBC 5.1 Driver};Server=srv;Database=mysql;User=u;Password=p;Option=3;");
+    EXPECT_EQ(
+        ResultingConnectionString("srv", "u", "p", false, "DSN=x"),
+        "Driver={MySQL ODBC 5.1 Driver};Server=srv;Database=mysql;User=u;Password=p;Option=3;");
     EXPECT_EQ(ResultingConnectionString("srv", "u", "p", true, "DSN=x;PWD=y"), "DSN=x;PWD=y");
 }
 

@@ -23,7 +23,7 @@ TEST(Context, SettingsAtStart) {
 
 TEST(Context, ConnectionVersionFlagsSetExactlyOne) {
     testing::TestContext test;
-    const std::pair<qint32, size_t> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3},
+    const std::pair<qint32, size_t> cases[] = {{0, 0}, {1, 1}, {2, 2},  {3, 3},
                                                {4, 4}, {5, 1}, {-1, 1}, {99, 1}};
     for (const auto& [id, flag] : cases) {
         SetConnectionVersionFlags(test.context(), id);

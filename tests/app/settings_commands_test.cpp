@@ -26,7 +26,8 @@ TEST(ConnectionCommands, StoredValuesReadBackUnchanged) {
     EXPECT_FALSE(loaded.UseConnectionString);
     EXPECT_EQ(loaded.ConnectionString, "");
     EXPECT_EQ(ConnectedDataStore(test.context())
-                  .ExecuteSQLReturnSingleValue("SELECT fk_ConnectionVersionID FROM t_Connections", "fk_ConnectionVersionID"),
+                  .ExecuteSQLReturnSingleValue("SELECT fk_ConnectionVersionID FROM t_Connections",
+                                               "fk_ConnectionVersionID"),
               "0");
 
     loaded.UseConnectionString = true;
@@ -57,23 +58,28 @@ TEST(ConnectionCommands, DeleteGuardListsEveryUserAndDeletesNothing) {
     const qint32 id = AddConnection(test.context(), record);
     QString firstName, secondName;
     const qint32 first = InsertNewProject(test.context(), QDateTime::currentDateTime(), firstName);
-    const qint32 second = InsertNewProject(test.context(), QDateTime::currentDateTime().addSecs(1), secondName);
+    const qint32 second =
+        InsertNewProject(test.context(), QDateTime::currentDateTime().addSecs(1), secondName);
     ASSERT_TRUE(AddDatabase(test.context(), first, "shop", id));
     ASSERT_TRUE(AddDatabase(test.context(), second, "it's", id));
 
     EXPECT_EQ(DeleteConnection(test.context(), id), DeleteOutcome::InUse);
     ASSERT_EQ(test.display().messages.size(), 1);
     EXPECT_EQ(test.display().messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(test.display().messages[0].text,
-              "This connection cannot be deleted because it is in use by these project connections: "
-              "\r\n\r\n  Database 'shop' in project '" + firstName +
-                  "'\r\n  Database 'it's' in project '" + secondName + "'\r\n\r\nYou will need to delete these projects "
-              "before the connection can be deleted.");
+    EXPECT_EQ(
+        test.display().messages[0].text,
+        "This connection cannot be deleted because it is in use by these project connections: "
+        "\r\n\r\n  Database 'shop' in project '" +
+            firstName + "'\r\n  Database 'it's' in project '" + secondName +
+            "'\r\n\r\nYou will need to delete these projects "
+            "before the connection can be deleted.");
     EXPECT_TRUE(test.display().questions.isEmpty());
     EXPECT_TRUE(ConnectionExists(test.context(), id));
 
-    for (const auto& db : ListProjectDatabases(test.context(), first)) DeleteDatabase(test.context(), db.DatabaseID, first);
-    for (const auto& db : ListProjectDatabases(test.context(), second)) DeleteDatabase(test.context(), db.DatabaseID, second);
+    for (const auto& db : ListProjectDatabases(test.context(), first))
+        DeleteDatabase(test.context(), db.DatabaseID, first);
+    for (const auto& db : ListProjectDatabases(test.context(), second))
+        DeleteDatabase(test.context(), db.DatabaseID, second);
     test.display().answerOk = false;
     EXPECT_EQ(DeleteConnection(test.context(), id), DeleteOutcome::Cancelled);
     EXPECT_TRUE(ConnectionExists(test.context(), id));
@@ -94,18 +100,32 @@ TEST(ProjectCommands, NewProjectCarriesEveryInsertValue) {
     RecordSet rows = ConnectedDataStore(test.context()).GetRecordSet("SELECT * FROM t_Projects");
     ASSERT_FALSE(rows.eof());
     const std::pair<const char*, const char*> expected[] = {
-        {"ProjectName", "NewProject 5 Mar 14-7-9"}, {"HTMLOutput", "True"},
-        {"HTMLHelpOutput", "False"}, {"TextOutput", "True"}, {"RTFOutput", "True"},
-        {"RTFShowDescriptions", "False"}, {"ColourCodeSource", "True"},
-        {"DocumentTableColumnDescriptions", "True"}, {"DocumentJobs", "True"},
-        {"DocumentStoredProcedures", "True"}, {"DocumentFunctions", "True"},
-        {"DocumentTriggers", "True"}, {"DocumentIndexes", "True"}, {"DocumentTables", "True"},
-        {"DocumentViews", "True"}, {"DocumentDependencies", "False"},
-        {"DocumentDTSPackages", "True"}, {"ReportHeaderHTML", ""}, {"ReportFooterHTML", ""},
-        {"ReportTableHeaderFGColour", "#000000"}, {"ReportTableHeaderBGColour", "#8888DD"},
-        {"ReportTableBodyFGColour", "#000000"}, {"ReportTableBodyBGColour", "#BBBBDD"},
+        {"ProjectName", "NewProject 5 Mar 14-7-9"},
+        {"HTMLOutput", "True"},
+        {"HTMLHelpOutput", "False"},
+        {"TextOutput", "True"},
+        {"RTFOutput", "True"},
+        {"RTFShowDescriptions", "False"},
+        {"ColourCodeSource", "True"},
+        {"DocumentTableColumnDescriptions", "True"},
+        {"DocumentJobs", "True"},
+        {"DocumentStoredProcedures", "True"},
+        {"DocumentFunctions", "True"},
+        {"DocumentTriggers", "True"},
+        {"DocumentIndexes", "True"},
+        {"DocumentTables", "True"},
+        {"DocumentViews", "True"},
+        {"DocumentDependencies", "False"},
+        {"DocumentDTSPackages", "True"},
+        {"ReportHeaderHTML", ""},
+        {"ReportFooterHTML", ""},
+        {"ReportTableHeaderFGColour", "#000000"},
+        {"ReportTableHeaderBGColour", "#8888DD"},
+        {"ReportTableBodyFGColour", "#000000"},
+        {"ReportTableBodyBGColour", "#BBBBDD"},
     };
-    for (const auto& [column, value] : expected) EXPECT_EQ(rows.field(column).toText(), value) << column;
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(rows.field(column).toText(), value) << column;
 }
 
 TEST(ProjectCommands, SaveRoundTripsNamesHtmlAndColoursWithApostrophes) {

@@ -1,11 +1,11 @@
 // The headless command line, run as the real executable against a fresh program folder.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 #include "datastore/datastore_file.h"
 
@@ -18,7 +18,8 @@ struct Result {
     QString err;
 };
 
-Result RunQuorvane(const QString& home, const QStringList& arguments, const QByteArray& input = {}) {
+Result RunQuorvane(const QString& home, const QStringList& arguments,
+                   const QByteArray& input = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUORVANE_HOME", home);
@@ -72,70 +73,93 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
 
     const QString file = home.filePath(kDataStoreFileName);
     ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_EQ(QFileInfo(file).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner |
-                                                 QFile::ReadUser | QFile::WriteUser),
+    EXPECT_EQ(QFileInfo(file).permissions() &
+                  ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
               0)
         << "the DataStore holds passwords: owner only";
 
     const std::map<std::string, std::vector<std::string>> expected = {
-        {"t_Connections", {"ConnectionID", "DatabaseServer", "DatabaseUserName", "DatabasePassword",
-                           "UseTrustedConnection", "UseConnectionString", "ConnectionString",
-                           "fk_ConnectionVersionID"}},
-        {"t_Projects", {"ProjectID", "ProjectName", "HTMLOutput", "HTMLHelpOutput", "TextOutput",
-                        "RTFOutput", "RTFShowDescriptions", "ColourCodeSource",
-                        "DocumentTableColumnDescriptions", "DocumentJobs",
-                        "DocumentStoredProcedures", "DocumentFunctions", "DocumentTriggers",
-                        "DocumentIndexes", "DocumentTables", "DocumentViews",
-                        "DocumentDependencies", "DocumentDTSPackages", "ReportHeaderHTML",
-                        "ReportFooterHTML", "ReportTableHeaderFGColour",
-                        "ReportTableHeaderBGColour", "ReportTableBodyFGColour",
-                        "ReportTableBodyBGColour"}},
-        {"t_Databases", {"DatabaseID", "DatabaseName", "fk_ProjectID", "fk_ConnectionID",
-                         "DatabaseDescription"}},
+        {"t_Connections",
+         {"ConnectionID", "DatabaseServer", "DatabaseUserName", "DatabasePassword",
+          "UseTrustedConnection", "UseConnectionString", "ConnectionString",
+          "fk_ConnectionVersionID"}},
+        {"t_Projects",
+         {"ProjectID",
+          "ProjectName",
+          "HTMLOutput",
+          "HTMLHelpOutput",
+          "TextOutput",
+          "RTFOutput",
+          "RTFShowDescriptions",
+          "ColourCodeSource",
+          "DocumentTableColumnDescriptions",
+          "DocumentJobs",
+          "DocumentStoredProcedures",
+          "DocumentFunctions",
+          "DocumentTriggers",
+          "DocumentIndexes",
+          "DocumentTables",
+          "DocumentViews",
+          "DocumentDependencies",
+          "DocumentDTSPackages",
+          "ReportHeaderHTML",
+          "ReportFooterHTML",
+          "ReportTableHeaderFGColour",
+          "ReportTableHeaderBGColour",
+          "ReportTableBodyFGColour",
+          "ReportTableBodyBGColour"}},
+        {"t_Databases",
+         {"DatabaseID", "DatabaseName", "fk_ProjectID", "fk_ConnectionID", "DatabaseDescription"}},
         {"t_Parses", {"ParseID", "fk_ProjectID", "ParseDate"}},
-        {"t_Tables", {"TableID", "fk_ParseID", "fk_DatabaseID", "TableName", "TableOwner",
-                      "PrimaryKeyName", "TableDescription"}},
-        {"t_TableColumns", {"ColumnID", "fk_TableID", "IsNullable", "IsIdentity", "IsPrimaryKey",
-                            "PrimaryKeySequence", "Length", "TypeName", "ColumnName",
-                            "ColumnDescription"}},
-        {"t_Triggers", {"TriggerID", "fk_TableID", "TriggerName", "TriggerOwner", "IsInsert",
-                        "IsUpdate", "IsDelete", "TriggerDescription", "TriggerText"}},
-        {"t_TableRelationships", {"fk_PrimaryKeyColumnID", "fk_ForeignKeyColumnID",
-                                  "PrimaryKeyName", "ForeignKeyName"}},
-        {"t_Views", {"ViewID", "fk_ParseID", "fk_DatabaseID", "ViewName", "ViewOwner", "ViewText",
-                     "ViewDescription"}},
-        {"t_ViewColumns", {"ColumnID", "fk_ViewID", "IsNullable", "IsPrimaryKey", "Length",
-                           "TypeName", "ColumnName"}},
-        {"t_StoredProcedures", {"StoredProcedureID", "fk_ParseID", "fk_DatabaseID",
-                                "StoredProcedureName", "StoredProcedureOwner",
-                                "StoredProcedureIsFunction", "StoredProcedureText",
-                                "StoredProcedureDescription"}},
-        {"t_StoredProcedureColumns", {"fk_StoredProcedureID", "StoredProcedureColumnName",
-                                      "StoredProcedureColumnTypeName",
-                                      "StoredProcedureColumnColumnType",
-                                      "StoredProcedureColumnLength",
-                                      "StoredProcedureColumnDescription"}},
-        {"t_Schemas", {"fk_ParseID", "fk_DatabaseID", "SchemaName", "SchemaDatabaseID",
-                       "SchemaPrincipalID", "SchemaDescription"}},
+        {"t_Tables",
+         {"TableID", "fk_ParseID", "fk_DatabaseID", "TableName", "TableOwner", "PrimaryKeyName",
+          "TableDescription"}},
+        {"t_TableColumns",
+         {"ColumnID", "fk_TableID", "IsNullable", "IsIdentity", "IsPrimaryKey",
+          "PrimaryKeySequence", "Length", "TypeName", "ColumnName", "ColumnDescription"}},
+        {"t_Triggers",
+         {"TriggerID", "fk_TableID", "TriggerName", "TriggerOwner", "IsInsert", "IsUpdate",
+          "IsDelete", "TriggerDescription", "TriggerText"}},
+        {"t_TableRelationships",
+         {"fk_PrimaryKeyColumnID", "fk_ForeignKeyColumnID", "PrimaryKeyName", "ForeignKeyName"}},
+        {"t_Views",
+         {"ViewID", "fk_ParseID", "fk_DatabaseID", "ViewName", "ViewOwner", "ViewText",
+          "ViewDescription"}},
+        {"t_ViewColumns",
+         {"ColumnID", "fk_ViewID", "IsNullable", "IsPrimaryKey", "Length", "TypeName",
+          "ColumnName"}},
+        {"t_StoredProcedures",
+         {"StoredProcedureID", "fk_ParseID", "fk_DatabaseID", "StoredProcedureName",
+          "StoredProcedureOwner", "StoredProcedureIsFunction", "StoredProcedureText",
+          "StoredProcedureDescription"}},
+        {"t_StoredProcedureColumns",
+         {"fk_StoredProcedureID", "StoredProcedureColumnName", "StoredProcedureColumnTypeName",
+          "StoredProcedureColumnColumnType", "StoredProcedureColumnLength",
+          "StoredProcedureColumnDescription"}},
+        {"t_Schemas",
+         {"fk_ParseID", "fk_DatabaseID", "SchemaName", "SchemaDatabaseID", "SchemaPrincipalID",
+          "SchemaDescription"}},
         {"t_TableIndexes", {"IndexID", "fk_TableID", "IndexName", "IndexDescription"}},
         {"t_TableIndexColumns", {"fk_IndexID", "fk_ColumnID"}},
-        {"t_Dependencies", {"fk_ParseID", "fk_DatabaseID", "ObjectID", "DependsOnObjectID",
-                            "ObjectType", "DependencyObjectType"}},
-        {"t_Packages", {"PackageID", "fk_ParseID", "fk_ConnectionID", "PackageName",
-                        "PackageDescription", "PackageOwner", "PackageCreateDate",
-                        "PackageSize"}},
-        {"t_Jobs", {"JobID", "fk_ParseID", "fk_ConnectionID", "JobName", "JobDescription",
-                    "JobIsEnabled", "JobStartStepID", "JobCategory", "JobOwner", "JobCreateDate",
-                    "JobModifiedDate"}},
-        {"t_JobSteps", {"fk_JobID", "JobStepSQLID", "JobStepName", "JobStepSubsystem",
-                        "JobStepCommand", "JobStepOnSuccessSQLID", "JobStepOnFailSQLID",
-                        "JobStepRetryAttempts", "JobStepRetryInterval", "JobStepOnSuccessActionID",
-                        "JobStepOnSuccessAction", "JobStepOnFailActionID", "JobStepOnFailAction"}},
-        {"t_JobSchedules", {"JobScheduleID", "fk_JobID", "JobScheduleName",
-                            "JobScheduleFrequencyType", "JobScheduleFrequencyInterval",
-                            "JobScheduleDescription", "JobScheduleCreateDate",
-                            "JobScheduleStartDate", "JobScheduleEndDate", "JobScheduleStartTime",
-                            "JobScheduleEndTime", "JobScheduleIsEnabled"}},
+        {"t_Dependencies",
+         {"fk_ParseID", "fk_DatabaseID", "ObjectID", "DependsOnObjectID", "ObjectType",
+          "DependencyObjectType"}},
+        {"t_Packages",
+         {"PackageID", "fk_ParseID", "fk_ConnectionID", "PackageName", "PackageDescription",
+          "PackageOwner", "PackageCreateDate", "PackageSize"}},
+        {"t_Jobs",
+         {"JobID", "fk_ParseID", "fk_ConnectionID", "JobName", "JobDescription", "JobIsEnabled",
+          "JobStartStepID", "JobCategory", "JobOwner", "JobCreateDate", "JobModifiedDate"}},
+        {"t_JobSteps",
+         {"fk_JobID", "JobStepSQLID", "JobStepName", "JobStepSubsystem", "JobStepCommand",
+          "JobStepOnSuccessSQLID", "JobStepOnFailSQLID", "JobStepRetryAttempts",
+          "JobStepRetryInterval", "JobStepOnSuccessActionID", "JobStepOnSuccessAction",
+          "JobStepOnFailActionID", "JobStepOnFailAction"}},
+        {"t_JobSchedules",
+         {"JobScheduleID", "fk_JobID", "JobScheduleName", "JobScheduleFrequencyType",
+          "JobScheduleFrequencyInterval", "JobScheduleDescription", "JobScheduleCreateDate",
+          "JobScheduleStartDate", "JobScheduleEndDate", "JobScheduleStartTime",
+          "JobScheduleEndTime", "JobScheduleIsEnabled"}},
     };
     EXPECT_EQ(expected.size(), 20u);
     EXPECT_EQ(ReadSchema(file), expected);
@@ -176,13 +200,15 @@ TEST(CommandLine, AnUnreadableDataStoreFailsWithTheReasonOnStderr) {
 QStringList ReadRows(const QString& home, const char* query) {
     QStringList rows;
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QDir(home).filePath(kDataStoreFileName).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(QDir(home).filePath(kDataStoreFileName).toUtf8().constData(), &db,
+                    SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
     EXPECT_EQ(sqlite3_prepare_v2(db, query, -1, &statement, nullptr), SQLITE_OK) << query;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         QStringList fields;
         for (int i = 0; i < sqlite3_column_count(statement); ++i)
-            fields << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+            fields << QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
         rows << fields.join('|');
     }
     sqlite3_finalize(statement);
@@ -192,46 +218,62 @@ QStringList ReadRows(const QString& home, const char* query) {
 
 TEST(CommandLine, SettingsRoundTripLeavesTheValuesTheEditorsWrite) {
     QTemporaryDir home;
-    const Result added = RunQuorvane(home.path(), {"connection", "add", "--server", "127.0.0.2", "--user", "doc",
-                                            "--password-stdin"}, "p'w \"d;x}\n");
+    const Result added = RunQuorvane(
+        home.path(),
+        {"connection", "add", "--server", "127.0.0.2", "--user", "doc", "--password-stdin"},
+        "p'w \"d;x}\n");
     ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
     EXPECT_EQ(added.out, "1\n");
     const Result own = RunQuorvane(home.path(), {"connection", "add", "--connection-string-stdin"},
-                            "DSN=mine;PWD=secret\n");
+                                   "DSN=mine;PWD=secret\n");
     EXPECT_EQ(own.out, "2\n");
-    EXPECT_EQ(ReadRows(home.path(), "SELECT ConnectionID, DatabaseServer, DatabaseUserName, DatabasePassword, "
-                                    "UseTrustedConnection, UseConnectionString, ConnectionString, "
-                                    "fk_ConnectionVersionID FROM t_Connections ORDER BY ConnectionID"),
+    EXPECT_EQ(ReadRows(home.path(),
+                       "SELECT ConnectionID, DatabaseServer, DatabaseUserName, DatabasePassword, "
+                       "UseTrustedConnection, UseConnectionString, ConnectionString, "
+                       "fk_ConnectionVersionID FROM t_Connections ORDER BY ConnectionID"),
               QStringList({"1|127.0.0.2|doc|p'w \"d;x}|0|0||0", "2||||0|1|DSN=mine;PWD=secret|0"}));
     const Result connections = RunQuorvane(home.path(), {"connection", "list"});
     EXPECT_FALSE(connections.out.contains("secret")) << "passwords are never listed";
     EXPECT_FALSE(connections.out.contains("p'w"));
 
     EXPECT_EQ(RunQuorvane(home.path(), {"project", "add", "O'Brien's"}).out, "1\n");
-    EXPECT_EQ(RunQuorvane(home.path(), {"project", "add", "O'Brien's"}).exitCode, 1) << "names are unique";
+    EXPECT_EQ(RunQuorvane(home.path(), {"project", "add", "O'Brien's"}).exitCode, 1)
+        << "names are unique";
     QFile header(home.filePath("header.html"));
     ASSERT_TRUE(header.open(QIODevice::WriteOnly));
     header.write("<meta name='x' content=\"\xce\xa9\">");
     header.close();
-    const Result set = RunQuorvane(home.path(), {"project", "set", "O'Brien's", "--html-help", "on", "--rtf", "off",
-                                          "--views", "off", "--header-bg", "#ff'00", "--header-html-file",
-                                          header.fileName()});
+    const Result set = RunQuorvane(
+        home.path(), {"project", "set", "O'Brien's", "--html-help", "on", "--rtf", "off", "--views",
+                      "off", "--header-bg", "#ff'00", "--header-html-file", header.fileName()});
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
-    EXPECT_EQ(ReadRows(home.path(), "SELECT * FROM t_Projects"),
-              QStringList({"1|O'Brien's|1|1|1|0|0|1|1|1|1|1|1|1|1|0|0|1|<meta name='x' content=\"\u03a9\">||"
-                           "#000000|#ff'00|#000000|#BBBBDD"}));
-    EXPECT_TRUE(RunQuorvane(home.path(), {"project", "show", "O'Brien's"}).out.contains("views: off\n"));
-    EXPECT_EQ(RunQuorvane(home.path(), {"project", "set", "O'Brien's", "--views", "maybe"}).exitCode, 2);
+    EXPECT_EQ(
+        ReadRows(home.path(), "SELECT * FROM t_Projects"),
+        QStringList(
+            {"1|O'Brien's|1|1|1|0|0|1|1|1|1|1|1|1|1|0|0|1|<meta name='x' content=\"\u03a9\">||"
+             "#000000|#ff'00|#000000|#BBBBDD"}));
+    EXPECT_TRUE(
+        RunQuorvane(home.path(), {"project", "show", "O'Brien's"}).out.contains("views: off\n"));
+    EXPECT_EQ(
+        RunQuorvane(home.path(), {"project", "set", "O'Brien's", "--views", "maybe"}).exitCode, 2);
     EXPECT_EQ(RunQuorvane(home.path(), {"project", "set", "nobody", "--views", "on"}).exitCode, 1);
 
-    ASSERT_EQ(RunQuorvane(home.path(), {"database", "add", "O'Brien's", "shop", "--connection", "1"}).exitCode, 0);
-    ASSERT_EQ(RunQuorvane(home.path(), {"database", "add", "O'Brien's", "a/b", "--connection", "1"}).exitCode, 0);
-    EXPECT_EQ(RunQuorvane(home.path(), {"database", "add", "O'Brien's", "x", "--connection", "9"}).exitCode, 1);
+    ASSERT_EQ(
+        RunQuorvane(home.path(), {"database", "add", "O'Brien's", "shop", "--connection", "1"})
+            .exitCode,
+        0);
+    ASSERT_EQ(RunQuorvane(home.path(), {"database", "add", "O'Brien's", "a/b", "--connection", "1"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(RunQuorvane(home.path(), {"database", "add", "O'Brien's", "x", "--connection", "9"})
+                  .exitCode,
+              1);
     EXPECT_EQ(RunQuorvane(home.path(), {"database", "list", "O'Brien's"}).out, "a/b\t1\nshop\t1\n");
 
     const Result guarded = RunQuorvane(home.path(), {"connection", "delete", "1", "--yes"});
     EXPECT_EQ(guarded.exitCode, 1);
-    EXPECT_TRUE(guarded.err.contains("  Database 'shop' in project 'O'Brien's'")) << guarded.err.toStdString();
+    EXPECT_TRUE(guarded.err.contains("  Database 'shop' in project 'O'Brien's'"))
+        << guarded.err.toStdString();
     EXPECT_TRUE(guarded.err.contains("  Database 'a/b' in project 'O'Brien's'"));
     ASSERT_EQ(RunQuorvane(home.path(), {"database", "remove", "O'Brien's", "shop"}).exitCode, 0);
     ASSERT_EQ(RunQuorvane(home.path(), {"database", "remove", "O'Brien's", "a/b"}).exitCode, 0);

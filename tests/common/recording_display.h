@@ -9,7 +9,7 @@ namespace quorvane::testing {
 
 // A Display that remembers everything shown through it.
 class RecordingDisplay : public Display {
-public:
+  public:
     void updateStatus(const QString& statusMessage) override { statuses.append(statusMessage); }
     void updateCurrentItem(const QString& currentItem) override { items.append(currentItem); }
     double progressValue() const override { return value; }

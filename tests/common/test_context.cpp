@@ -1,7 +1,7 @@
 #include "common/test_context.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "datastore/datastore_file.h"
 #include "support/log_file.h"

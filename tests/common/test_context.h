@@ -11,7 +11,7 @@ namespace quorvane::testing {
 
 // A fresh program folder with a new DataStore, a recording display and an initialised context.
 class TestContext {
-public:
+  public:
     explicit TestContext(bool createDataStore = true);
 
     AppContext& context() { return *context_; }
@@ -21,7 +21,7 @@ public:
     // Makes a run's log file current, as a run starts it.
     QString startLog(const QString& name = "Test_DataExtraction_Log.txt");
 
-private:
+  private:
     QTemporaryDir dir_;
     RecordingDisplay display_;
     std::unique_ptr<AppContext> context_;

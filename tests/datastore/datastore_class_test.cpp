@@ -12,7 +12,7 @@ namespace quorvane {
 namespace {
 
 class DataStoreClassTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dataStore.SetConnectionString(test.context().DataStoreConnectionString);
         ASSERT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('a')"));
@@ -32,7 +32,8 @@ protected:
 TEST_F(DataStoreClassTest, EnhancedLoggingWritesOneCommandLinePerOperation) {
     dataStore.SetConnectionString(test.context().DataStoreConnectionString);
     dataStore.ExecuteSQL("UPDATE t_Tables SET TableOwner = 'owner'");
-    const qint32 id = dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Tables (TableName) VALUES ('d')");
+    const qint32 id =
+        dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Tables (TableName) VALUES ('d')");
     dataStore.GetRecordSet("SELECT * FROM t_Tables");
     const QString cs = test.context().DataStoreConnectionString;
     EXPECT_EQ(logLines(),
@@ -76,21 +77,25 @@ TEST_F(DataStoreClassTest, WithoutEnhancedLoggingOnlyErrorLinesAreWritten) {
     test.context().EnhancedLogging = false;
     dataStore.SetConnectionString(test.context().DataStoreConnectionString);
     EXPECT_TRUE(dataStore.ExecuteSQL("UPDATE t_Tables SET TableOwner = 'x'"));
-    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT TableName FROM t_Tables", "TableName"), "c");
+    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT TableName FROM t_Tables", "TableName"),
+              "c");
     EXPECT_TRUE(logLines().isEmpty());
     EXPECT_FALSE(dataStore.ExecuteSQL("UPDATE t_Missing SET x = 1"));
     const QStringList lines = logLines();
     ASSERT_FALSE(lines.isEmpty());
-    for (const QString& line : lines) EXPECT_FALSE(line.contains("DATASTORE:")) << line.toStdString();
-    EXPECT_TRUE(lines.contains("\tERROR: Problem executing the SQL statement: UPDATE t_Missing SET x = 1"));
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains("DATASTORE:")) << line.toStdString();
+    EXPECT_TRUE(
+        lines.contains("\tERROR: Problem executing the SQL statement: UPDATE t_Missing SET x = 1"));
 }
 
 TEST_F(DataStoreClassTest, InvalidStatementFailsWithStatusLogAndErrorReport) {
     EXPECT_FALSE(dataStore.ExecuteSQL("UPDATE t_Missing SET x = 1"));
     EXPECT_EQ(test.display().statuses.last(), "Problem with SQL statement (see log) ");
     const QStringList lines = logLines();
-    const qsizetype problem = lines.indexOf("\tERROR: Problem executing the SQL statement: UPDATE "
-                                            "t_Missing SET x = 1");
+    const qsizetype problem = lines.indexOf(
+        "\tERROR: Problem executing the SQL statement: UPDATE "
+        "t_Missing SET x = 1");
     ASSERT_GE(problem, 0);
     ASSERT_GT(lines.size(), problem + 2);
     EXPECT_EQ(lines[problem + 1], "\tERROR: SQL Server error: no such table: t_Missing");
@@ -127,7 +132,9 @@ TEST_F(DataStoreClassTest, RecordSetReadsWhileInsertsRunOnTheSameFile) {
         ++seen;
     }
     EXPECT_EQ(seen, 3);
-    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_TableColumns", "n"), "3");
+    EXPECT_EQ(
+        dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_TableColumns", "n"),
+        "3");
 }
 
 TEST(DataStoreMissing, EveryOperationFailsAndReportsTheOpen) {
@@ -136,7 +143,8 @@ TEST(DataStoreMissing, EveryOperationFailsAndReportsTheOpen) {
     DataStoreClass dataStore(test.context());
     dataStore.SetConnectionString(test.context().DataStoreConnectionString);
     EXPECT_FALSE(dataStore.ExecuteSQL("DELETE FROM t_Tables"));
-    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (1)"), 0);
+    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (1)"),
+              0);
     EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT 1 AS x", "x"), QString());
     EXPECT_FALSE(dataStore.GetRecordSet("SELECT * FROM t_Projects").isOpen());
     EXPECT_EQ(test.display().statuses,
@@ -152,8 +160,9 @@ TEST(DataStoreBeforeAnyRun, OperationsWorkAndWriteNoLog) {
     DataStoreClass dataStore(test.context());
     dataStore.SetConnectionString(test.context().DataStoreConnectionString);
     EXPECT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Projects (ProjectName) VALUES ('O''Brien')"));
-    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT ProjectName FROM t_Projects", "ProjectName"),
-              "O'Brien");
+    EXPECT_EQ(
+        dataStore.ExecuteSQLReturnSingleValue("SELECT ProjectName FROM t_Projects", "ProjectName"),
+        "O'Brien");
     EXPECT_EQ(QDir(test.folder()).entryList(QDir::Files),
               QStringList({"DataStore.mdb", "DataStore.mdb-shm", "DataStore.mdb-wal"}));
 }

@@ -99,21 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "t_Triggers.fk_TableID = t_Tables.TableID ORDER BY TriggerName",
                       "tablename",
                       "orders"},
-        StatementForm{"InSubQueriesThreeDeep",
-                      {"INSERT INTO t_Parses (fk_ProjectID) VALUES (3)",
-                       "INSERT INTO t_Jobs (fk_ParseID, JobName) VALUES (1, 'j')",
-                       "INSERT INTO t_JobSchedules (fk_JobID, JobScheduleName) VALUES (1, 's')",
-                       "INSERT INTO t_JobSchedules (fk_JobID, JobScheduleName) VALUES (2, 'kept')",
-                       "delete from t_JobSchedules where fk_JobID in (select JobID from t_Jobs "
-                       "where fk_ParseID in (select ParseID from t_Parses where fk_ProjectID = 3))"},
-                      "SELECT JobScheduleName FROM t_JobSchedules",
-                      "JobScheduleName",
-                      "kept"},
+        StatementForm{
+            "InSubQueriesThreeDeep",
+            {"INSERT INTO t_Parses (fk_ProjectID) VALUES (3)",
+             "INSERT INTO t_Jobs (fk_ParseID, JobName) VALUES (1, 'j')",
+             "INSERT INTO t_JobSchedules (fk_JobID, JobScheduleName) VALUES (1, 's')",
+             "INSERT INTO t_JobSchedules (fk_JobID, JobScheduleName) VALUES (2, 'kept')",
+             "delete from t_JobSchedules where fk_JobID in (select JobID from t_Jobs "
+             "where fk_ParseID in (select ParseID from t_Parses where fk_ProjectID = 3))"},
+            "SELECT JobScheduleName FROM t_JobSchedules",
+            "JobScheduleName",
+            "kept"},
         StatementForm{"DeleteWithoutWhereAndChildrenBeforeParents",
                       {"INSERT INTO t_StoredProcedures (StoredProcedureName) VALUES ('p')",
                        "INSERT INTO t_StoredProcedureColumns (fk_StoredProcedureID) VALUES (1)",
-                       "delete from t_StoredProcedures",
-                       "delete from t_StoredProcedureColumns"},
+                       "delete from t_StoredProcedures", "delete from t_StoredProcedureColumns"},
                       "SELECT Count(*) AS Remaining FROM t_StoredProcedureColumns",
                       "Remaining",
                       "0"},
@@ -157,12 +157,16 @@ TEST(DataStoreIdentity, SelectIdentityAnswersTheLastInsertOfTheSameOperation) {
     testing::TestContext test;
     DataStoreClass dataStore(test.context());
     dataStore.SetConnectionString(test.context().DataStoreConnectionString);
-    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (4)"), 1);
-    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (4)"), 2);
+    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (4)"),
+              1);
+    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (4)"),
+              2);
     // Another table keeps its own numbering; an identity is never reused after a delete.
-    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Tables (TableName) VALUES ('a')"), 1);
+    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Tables (TableName) VALUES ('a')"),
+              1);
     ASSERT_TRUE(dataStore.ExecuteSQL("delete from t_Parses"));
-    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (4)"), 3);
+    EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (4)"),
+              3);
     // An update assigns no identity, and neither does a statement that fails.
     EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("UPDATE t_Parses SET fk_ProjectID = 5"), 0);
     EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Nothing (x) VALUES (1)"), 0);
@@ -175,7 +179,8 @@ TEST(DataStoreParseDate, IsFilledWithTheTimeOfTheInsert) {
     DataStoreClass dataStore(test.context());
     dataStore.SetConnectionString(test.context().DataStoreConnectionString);
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    const qint32 id = dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses ( fk_ProjectID) values (9)");
+    const qint32 id =
+        dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses ( fk_ProjectID) values (9)");
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
     RecordSet rows = dataStore.GetRecordSet("SELECT t_Parses.* FROM t_Parses WHERE ParseID = " +
                                             QString::number(id));

@@ -22,11 +22,12 @@ TEST(ReportError, BeforeAnyRunShowsAMessageBoxAndAppendsToErrorLog) {
     const auto& box = test.display().messages.first();
     EXPECT_EQ(box.title, "Quorvane");
     EXPECT_EQ(box.icon, MessageIcon::Error);
-    EXPECT_EQ(box.text,
-              "Error 3021: No current record. in FormMain.ListProjects_Click()\tError Number: 3021\r\n"
-              "\tError Description: No current record.\r\n\tError Module: FormMain\r\n"
-              "\tError Method: ListProjects_Click\r\n\tError Argument Names: Index As Integer\r\n"
-              "\tError Argument Values: 3\r\n\tError Task: Unspecified");
+    EXPECT_EQ(
+        box.text,
+        "Error 3021: No current record. in FormMain.ListProjects_Click()\tError Number: 3021\r\n"
+        "\tError Description: No current record.\r\n\tError Module: FormMain\r\n"
+        "\tError Method: ListProjects_Click\r\n\tError Argument Names: Index As Integer\r\n"
+        "\tError Argument Values: 3\r\n\tError Task: Unspecified");
     EXPECT_TRUE(test.display().errorsBox.startsWith(box.text + "\r\n\r\n"));
 
     const QString errorLog = testing::ReadFileText(test.path("Error.log"));
@@ -42,16 +43,15 @@ TEST(ReportError, BeforeAnyRunShowsAMessageBoxAndAppendsToErrorLog) {
                            "\tError Argument Names: Index As Integer", "\tError Argument Values: 3",
                            "\tError Task: Unspecified"}));
     EXPECT_EQ(errorLog.count("QUORVANE APPLICATION ERROR:"), 2) << "Error.log only grows";
-    EXPECT_EQ(QFileInfo(test.path("Error.log")).permissions() &
-                  (QFile::ReadGroup | QFile::ReadOther),
-              0);
+    EXPECT_EQ(
+        QFileInfo(test.path("Error.log")).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
 }
 
 TEST(ReportError, DuringARunWritesTheBlockToTheRunLogWithoutAMessageBox) {
     testing::TestContext test;
     const QString log = test.startLog();
-    ReportError(test.context(), 91, "Object variable not set", {"DocBuilderClass", "CreatePage",
-                                                                "", "", "Building HTML"});
+    ReportError(test.context(), 91, "Object variable not set",
+                {"DocBuilderClass", "CreatePage", "", "", "Building HTML"});
     EXPECT_TRUE(test.display().messages.isEmpty());
     EXPECT_EQ(test.display().errorsBox,
               "Error 91: Object variable not set in DocBuilderClass.CreatePage()\r\n"

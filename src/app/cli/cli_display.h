@@ -9,7 +9,7 @@ namespace quorvane {
 // The command line's display: status and progress go to stderr as plain lines, questions are
 // answered by a flag the caller sets (there is nobody to ask).
 class CliDisplay : public Display {
-public:
+  public:
     explicit CliDisplay(bool quiet = false);
 
     void updateStatus(const QString& statusMessage) override;
@@ -26,7 +26,7 @@ public:
     void setAnswer(bool ok) { answer_ = ok; }
     int errorCount() const { return errorCount_; }
 
-private:
+  private:
     QTextStream err_;
     bool quiet_;
     bool answer_ = false;

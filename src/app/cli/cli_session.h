@@ -30,7 +30,7 @@ int Usage(const QString& problem);
 
 // Options of the form --name value and --flag, after the positional arguments.
 class CliOptions {
-public:
+  public:
     // valueOptions take a value, flagOptions none; anything else is a usage error.
     static std::optional<CliOptions> parse(const QStringList& arguments,
                                            const QStringList& valueOptions,
@@ -39,7 +39,7 @@ public:
     bool has(const QString& name) const { return values_.contains(name) || flags_.contains(name); }
     QString value(const QString& name) const { return values_.value(name); }
 
-private:
+  private:
     QStringList positional_;
     QHash<QString, QString> values_;
     QStringList flags_;
@@ -52,5 +52,6 @@ int ConnectionCommand(const QString& verb, const QStringList& arguments);
 int ProjectCommand(const QString& verb, const QStringList& arguments);
 int DatabaseCommand(const QString& verb, const QStringList& arguments);
 int ExtractCommand(const QStringList& arguments);
+int DocumentCommand(const QStringList& arguments);
 
 }  // namespace quorvane

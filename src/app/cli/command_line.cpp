@@ -21,15 +21,16 @@ QString CommandLineUsage() {
         "                 [--header-html-file|--footer-html-file FILE]\n"
         "       quorvane database add PROJECT DBNAME --connection ID\n"
         "       quorvane database list PROJECT | remove PROJECT DBNAME\n"
-        "       quorvane extract PROJECT     prints the new parse's ID\n");
+        "       quorvane extract PROJECT     prints the new parse's ID\n"
+        "       quorvane document PROJECT [--parse ID]   prints the output folder\n");
 }
 
 int RunCommandLine(const QStringList& arguments) {
     if (arguments.isEmpty()) return Usage({});
     const QString& first = arguments.first();
     if (first == "--version" || first == "-v") {
-        QTextStream(stdout) << "Quorvane " << QUORVANE_VERSION_MAJOR << "." << QUORVANE_VERSION_MINOR
-                            << "\n";
+        QTextStream(stdout) << "Quorvane " << QUORVANE_VERSION_MAJOR << "."
+                            << QUORVANE_VERSION_MINOR << "\n";
         return kExitOk;
     }
     if (first == "--help" || first == "-h" || first == "help") {
@@ -37,6 +38,7 @@ int RunCommandLine(const QStringList& arguments) {
         return kExitOk;
     }
     if (first == "extract") return ExtractCommand(arguments.mid(1));
+    if (first == "document") return DocumentCommand(arguments.mid(1));
     if (arguments.size() < 2) return Usage("missing subcommand for " + first);
     const QString& verb = arguments[1];
     const QStringList rest = arguments.mid(2);

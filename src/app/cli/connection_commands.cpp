@@ -8,14 +8,17 @@ namespace {
 
 int Add(const QStringList& arguments) {
     QString problem;
-    const auto options = CliOptions::parse(arguments, {"--server", "--user"},
-                                           {"--password-stdin", "--connection-string-stdin"}, problem);
-    if (!options || !options->positional().isEmpty()) return Usage(problem.isEmpty() ? "connection add takes only options" : problem);
+    const auto options =
+        CliOptions::parse(arguments, {"--server", "--user"},
+                          {"--password-stdin", "--connection-string-stdin"}, problem);
+    if (!options || !options->positional().isEmpty())
+        return Usage(problem.isEmpty() ? "connection add takes only options" : problem);
     ConnectionRecord record;
     record.DatabaseServer = options->value("--server");
     record.DatabaseUserName = options->value("--user");
     if (options->has("--connection-string-stdin")) {
-        if (options->has("--password-stdin")) return Usage("choose one of --password-stdin and --connection-string-stdin");
+        if (options->has("--password-stdin"))
+            return Usage("choose one of --password-stdin and --connection-string-stdin");
         record.UseConnectionString = true;
         record.ConnectionString = ReadStandardInput();
     } else {
@@ -53,16 +56,18 @@ std::optional<qint32> ParseID(const QString& text) {
 }
 
 int Test(const QStringList& arguments) {
-    if (arguments.size() != 1 || !ParseID(arguments[0])) return Usage("connection test takes one connection ID");
+    if (arguments.size() != 1 || !ParseID(arguments[0]))
+        return Usage("connection test takes one connection ID");
     CliSession session;
     const qint32 id = *ParseID(arguments[0]);
-    if (!ConnectionExists(session.context, id)) return session.fail("there is no connection " + arguments[0]);
+    if (!ConnectionExists(session.context, id))
+        return session.fail("there is no connection " + arguments[0]);
     const ConnectionRecord record = LoadConnection(session.context, id);
-    const ConnectionTestResult result = TestConnection(
-        ResultingConnectionString(record.DatabaseServer, record.DatabaseUserName,
-                                  record.DatabasePassword, record.UseConnectionString,
-                                  record.ConnectionString),
-        record.UseConnectionString);
+    const ConnectionTestResult result =
+        TestConnection(ResultingConnectionString(
+                           record.DatabaseServer, record.DatabaseUserName, record.DatabasePassword,
+                           record.UseConnectionString, record.ConnectionString),
+                       record.UseConnectionString);
     if (result.opened) {
         session.out << result.message << "\n";
         return kExitOk;

@@ -11,14 +11,16 @@ int Add(const QStringList& arguments) {
     QString problem;
     const auto options = CliOptions::parse(arguments, {"--connection"}, {}, problem);
     if (!options || options->positional().size() != 2 || !options->has("--connection"))
-        return Usage(problem.isEmpty() ? "database add takes PROJECT DBNAME --connection ID" : problem);
+        return Usage(problem.isEmpty() ? "database add takes PROJECT DBNAME --connection ID"
+                                       : problem);
     bool ok = false;
     const qint32 connectionID = options->value("--connection").toInt(&ok);
     if (!ok || connectionID <= 0) return Usage("--connection takes a connection ID");
 
     CliSession session;
     const auto project = LoadProjectByName(session.context, options->positional()[0]);
-    if (!project) return session.fail("there is no project named '" + options->positional()[0] + "'");
+    if (!project)
+        return session.fail("there is no project named '" + options->positional()[0] + "'");
     if (!ConnectionExists(session.context, connectionID))
         return session.fail("there is no connection " + options->value("--connection"));
     if (!AddDatabase(session.context, project->ProjectID, options->positional()[1], connectionID))
@@ -44,10 +46,13 @@ int Remove(const QStringList& arguments) {
     bool removed = false;
     for (const DatabaseEntry& entry : ListProjectDatabases(session.context, project->ProjectID)) {
         if (entry.DatabaseName != arguments[1]) continue;
-        if (!DeleteDatabase(session.context, entry.DatabaseID, project->ProjectID)) return kExitFailed;
+        if (!DeleteDatabase(session.context, entry.DatabaseID, project->ProjectID))
+            return kExitFailed;
         removed = true;
     }
-    if (!removed) return session.fail("project '" + arguments[0] + "' has no database '" + arguments[1] + "'");
+    if (!removed)
+        return session.fail("project '" + arguments[0] + "' has no database '" + arguments[1] +
+                            "'");
     return session.exitCode();
 }
 

@@ -17,7 +17,7 @@ int ExtractCommand(const QStringList& arguments) {
     session.out.flush();
     // A database that could not be read is logged, not reported: the log decides too.
     return session.exitCode() == kExitOk && !CurrentLogHasErrors(session.context) ? kExitOk
-                                                                                   : kExitFailed;
+                                                                                  : kExitFailed;
 }
 
 }  // namespace quorvane

@@ -41,7 +41,8 @@ int List(const QStringList& arguments) {
 }
 
 int Add(const QStringList& arguments) {
-    if (arguments.size() != 1 || arguments[0].isEmpty()) return Usage("project add takes one project name");
+    if (arguments.size() != 1 || arguments[0].isEmpty())
+        return Usage("project add takes one project name");
     CliSession session;
     if (LoadProjectByName(session.context, arguments[0]))
         return session.fail("a project named '" + arguments[0] + "' exists already");
@@ -51,7 +52,8 @@ int Add(const QStringList& arguments) {
     if (id == 0) return session.fail("the project was not stored");
     ProjectSettings settings = DefaultProjectSettings();
     settings.ProjectName = arguments[0];
-    if (!SaveProject(session.context, id, settings)) return session.fail("the project was not named");
+    if (!SaveProject(session.context, id, settings))
+        return session.fail("the project was not named");
     session.out << id << "\n";
     return session.exitCode();
 }
@@ -78,7 +80,8 @@ int Set(const QStringList& arguments) {
         if (!options->has(option)) continue;
         QFile file(options->value(option));
         if (!file.open(QIODevice::ReadOnly))
-            return CliSession().fail("cannot read " + options->value(option) + ": " + file.errorString());
+            return CliSession().fail("cannot read " + options->value(option) + ": " +
+                                     file.errorString());
         htmlFiles.insert(option, QString::fromUtf8(file.readAll()));
     }
 

@@ -40,8 +40,8 @@ ConnectionRecord LoadConnection(AppContext& context, qint32 connectionID) {
     DataStoreClass dataStore = ConnectedDataStore(context);
     const auto read = [&](const QString& column) {
         return dataStore.ExecuteSQLReturnSingleValue(
-            "SELECT " + column + " FROM t_Connections WHERE ConnectionID = " +
-                QString::number(connectionID),
+            "SELECT " + column +
+                " FROM t_Connections WHERE ConnectionID = " + QString::number(connectionID),
             column);
     };
     ConnectionRecord record;
@@ -96,10 +96,13 @@ QStringList ConnectionUsers(AppContext& context, qint32 connectionID) {
 }
 
 QString ConnectionInUseMessage(const QStringList& users) {
-    QString message = "This connection cannot be deleted because it is in use by these project "
-                      "connections: " + kCrLf + kCrLf;
+    QString message =
+        "This connection cannot be deleted because it is in use by these project "
+        "connections: " +
+        kCrLf + kCrLf;
     for (const QString& line : users) message += line + kCrLf;
-    return message + kCrLf + "You will need to delete these projects before the connection can be deleted.";
+    return message + kCrLf +
+           "You will need to delete these projects before the connection can be deleted.";
 }
 
 DeleteOutcome DeleteConnection(AppContext& context, qint32 connectionID) {
@@ -109,8 +112,8 @@ DeleteOutcome DeleteConnection(AppContext& context, qint32 connectionID) {
                                       MessageIcon::Error);
         return DeleteOutcome::InUse;
     }
-    if (!context.display().askOkCancel(context.AppTitle,
-                                       "Are you sure you want to remove this database connection?")) {
+    if (!context.display().askOkCancel(
+            context.AppTitle, "Are you sure you want to remove this database connection?")) {
         return DeleteOutcome::Cancelled;
     }
     DataStoreClass dataStore = ConnectedDataStore(context);
@@ -139,9 +142,10 @@ ConnectionTestResult TestConnection(const QString& connectionString, bool usesOw
                                           "and password are correct.");
     } else if (!messages.isEmpty()) {
         result.icon = MessageIcon::Warning;
-        result.message = "Connection string: " + kCrLf + shown + kCrLf + kCrLf +
-                         "Connection test was successful, but these messages were reported:" +
-                         kCrLf + kCrLf + messages;
+        result.message =
+            "Connection string: " + kCrLf + shown + kCrLf + kCrLf +
+            "Connection test was successful, but these messages were reported:" + kCrLf + kCrLf +
+            messages;
     } else {
         result.icon = MessageIcon::Information;
         result.message = "Connection string: " + kCrLf + shown + kCrLf + kCrLf +

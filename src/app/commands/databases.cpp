@@ -9,9 +9,9 @@ namespace quorvane {
 QList<DatabaseEntry> ListProjectDatabases(AppContext& context, qint32 projectID) {
     DataStoreClass dataStore = ConnectedDataStore(context);
     QList<DatabaseEntry> entries;
-    for (RecordSet rows = dataStore.GetRecordSet("SELECT * FROM t_Databases WHERE fk_ProjectID = " +
-                                                 QString::number(projectID) +
-                                                 " ORDER BY DatabaseName");
+    for (RecordSet rows = dataStore.GetRecordSet(
+             "SELECT * FROM t_Databases WHERE fk_ProjectID = " + QString::number(projectID) +
+             " ORDER BY DatabaseName");
          !rows.eof(); rows.moveNext()) {
         entries.append({rows.field("DatabaseID").toInt(), rows.field("DatabaseName").toText(),
                         rows.field("fk_ConnectionID").toInt()});
@@ -64,9 +64,9 @@ bool UpdateDatabase(AppContext& context, qint32 databaseID, const QString& name,
 
 bool DeleteDatabase(AppContext& context, qint32 databaseID, qint32 projectID) {
     DataStoreClass dataStore = ConnectedDataStore(context);
-    return dataStore.ExecuteSQL("DELETE FROM t_Databases WHERE DatabaseID = " +
-                                QString::number(databaseID) +
-                                " AND fk_ProjectID = " + QString::number(projectID));
+    return dataStore.ExecuteSQL(
+        "DELETE FROM t_Databases WHERE DatabaseID = " + QString::number(databaseID) +
+        " AND fk_ProjectID = " + QString::number(projectID));
 }
 
 }  // namespace quorvane

@@ -75,13 +75,14 @@ qint32 ExtractProjectData(AppContext& context, const QString& projectListText) {
     }
     MakeLogFile(context, "DataExtraction", projectListText);
 
-    context.SelectedParseID = dataStore.ExecuteSQLReturnIdentity(
-        "INSERT INTO t_Parses ( fk_ProjectID) values (" +
-        QString::number(context.SelectedProjectID) + ")");
+    context.SelectedParseID =
+        dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses ( fk_ProjectID) values (" +
+                                           QString::number(context.SelectedProjectID) + ")");
 
     DataExtractClass extractor(context);
     qint32 versionID = 0;
-    for (RecordSet rows = dataStore.GetRecordSet(DatabasesStatement(context.SelectedProjectID, true));
+    for (RecordSet rows =
+             dataStore.GetRecordSet(DatabasesStatement(context.SelectedProjectID, true));
          !rows.eof(); rows.moveNext()) {
         DatabaseRecord record;
         ReadRecord(context, rows, record);
@@ -92,11 +93,13 @@ qint32 ExtractProjectData(AppContext& context, const QString& projectListText) {
 
     display.setProgressMaximum(context.ObjectCount >= 1 ? context.ObjectCount : 1);
 
-    for (RecordSet rows = dataStore.GetRecordSet(DatabasesStatement(context.SelectedProjectID, false));
+    for (RecordSet rows =
+             dataStore.GetRecordSet(DatabasesStatement(context.SelectedProjectID, false));
          !rows.eof(); rows.moveNext()) {
         DatabaseRecord record;
         ReadRecord(context, rows, record);
-        AppendToCurrentLog(context, "Extracting data from database '" + record.DatabaseName + "'\r\n");
+        AppendToCurrentLog(context,
+                           "Extracting data from database '" + record.DatabaseName + "'\r\n");
         Extract(context, extractor, record, false);
     }
     display.updateStatus({});

@@ -18,7 +18,8 @@ QString Bool(bool value) { return value ? QStringLiteral("True") : QStringLitera
 namespace {
 
 ErrorContext Named(const ErrorContext& where, const QString& function) {
-    return where.ModuleName.isEmpty() ? ErrorContext{"ModuleQuorvane", function, "", "", ""} : where;
+    return where.ModuleName.isEmpty() ? ErrorContext{"ModuleQuorvane", function, "", "", ""}
+                                      : where;
 }
 
 // The settings columns loaded into the selected project (DocumentJobs is never loaded).
@@ -121,18 +122,17 @@ bool SaveProject(AppContext& context, qint32 projectID, const ProjectSettings& s
         "', ReportTableHeaderBGColour = '" + EscapeSQLText(s.ReportTableHeaderBGColour) +
         "', ReportTableBodyFGColour = '" + EscapeSQLText(s.ReportTableBodyFGColour) +
         "', ReportTableBodyBGColour = '" + EscapeSQLText(s.ReportTableBodyBGColour) +
-        "', ReportHeaderHTML = '" + EscapeSQLText(s.ReportHeaderHTML) +
-        "', ReportFooterHTML = '" + EscapeSQLText(s.ReportFooterHTML) +
-        "', HTMLOutput = " + Bool(s.HTMLOutput) + ", HTMLHelpOutput = " + Bool(s.HTMLHelpOutput) +
-        ", TextOutput = " + Bool(s.TextOutput) + ", RTFOutput = " + Bool(s.RTFOutput) +
+        "', ReportHeaderHTML = '" + EscapeSQLText(s.ReportHeaderHTML) + "', ReportFooterHTML = '" +
+        EscapeSQLText(s.ReportFooterHTML) + "', HTMLOutput = " + Bool(s.HTMLOutput) +
+        ", HTMLHelpOutput = " + Bool(s.HTMLHelpOutput) + ", TextOutput = " + Bool(s.TextOutput) +
+        ", RTFOutput = " + Bool(s.RTFOutput) +
         ", RTFShowDescriptions = " + Bool(s.RTFShowDescriptions) +
         ", DocumentTableColumnDescriptions = " + Bool(s.DocumentTableColumnDescriptions) +
         ", DocumentStoredProcedures = " + Bool(s.DocumentStoredProcedures) +
-        ", DocumentFunctions = " + Bool(s.DocumentFunctions) +
-        ", DocumentTriggers = " + Bool(s.DocumentTriggers) +
-        ", DocumentTables = " + Bool(s.DocumentTables) + ", DocumentViews = " +
-        Bool(s.DocumentViews) + ", ColourCodeSource = " + Bool(s.ColourCodeSource) +
-        " where ProjectID = " + QString::number(projectID));
+        ", DocumentFunctions = " + Bool(s.DocumentFunctions) + ", DocumentTriggers = " +
+        Bool(s.DocumentTriggers) + ", DocumentTables = " + Bool(s.DocumentTables) +
+        ", DocumentViews = " + Bool(s.DocumentViews) + ", ColourCodeSource = " +
+        Bool(s.ColourCodeSource) + " where ProjectID = " + QString::number(projectID));
 }
 
 QList<ParseEntry> ListParses(AppContext& context, qint32 projectID, const ErrorContext& where) {

@@ -26,7 +26,7 @@ struct StoredProject {
 
 // The project stored under exactly this name (the last row when several share it).
 std::optional<StoredProject> LoadProjectByName(AppContext& context, const QString& name,
-                                              const ErrorContext& where = {});
+                                               const ErrorContext& where = {});
 
 // "NewProject 5 Mar 14-7-9": the name a new project gets at the given moment.
 QString NewProjectName(const QDateTime& now);
@@ -47,7 +47,6 @@ struct ParseEntry {
 };
 
 // A project's parses, newest first.
-QList<ParseEntry> ListParses(AppContext& context, qint32 projectID,
-                             const ErrorContext& where = {});
+QList<ParseEntry> ListParses(AppContext& context, qint32 projectID, const ErrorContext& where = {});
 
 }  // namespace quorvane

@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 
+#include "app/commands/document_project.h"
 #include "app/commands/extract_project.h"
 #include "editors/form_edit_connections.h"
 #include "editors/form_edit_project.h"
@@ -27,7 +28,12 @@ void FormMain::CommandExtractProjectData_Click() {
     if (ListParses->count() > 0) ListParses->setCurrentRow(0);
 }
 
-void FormMain::CommandDocumentProject_Click() { updateStatus(kNotAvailable); }
+void FormMain::CommandDocumentProject_Click() {
+    enterBusyState();
+    // The project and parse stay selected: the command can run again at once.
+    DocumentProject(context_, ProjectListText(), context_.SelectedParseID);
+    returnToIdle();
+}
 
 void FormMain::CommandViewLogs_Click() { updateStatus(kNotAvailable); }
 

@@ -1,0 +1,50 @@
+#include "app/commands/document_project.h"
+
+#include "app/context.h"
+#include "app/display.h"
+#include "app/project_output_folder.h"
+#include "docbuilder/doc_builder_class.h"
+#include "platform/text_file.h"
+#include "support/log_file.h"
+#include "support/report_error.h"
+
+namespace quorvane {
+
+void FillDefaultReportColours(ProjectSettings& settings) {
+    const std::pair<QString ProjectSettings::*, const char*> defaults[] = {
+        {&ProjectSettings::ReportTableHeaderFGColour, "#000000"},
+        {&ProjectSettings::ReportTableHeaderBGColour, "#8888DD"},
+        {&ProjectSettings::ReportTableBodyFGColour, "#000000"},
+        {&ProjectSettings::ReportTableBodyBGColour, "#BBBBDD"},
+    };
+    for (const auto& [colour, value] : defaults)
+        if ((settings.*colour).isEmpty()) settings.*colour = QString::fromLatin1(value);
+}
+
+QString DocumentProject(AppContext& context, const QString& projectListText, qint32 parseID) {
+    const ErrorContext where{"FormMain", "CommandDocumentProject_Click", "", "", ""};
+    Display& display = context.display();
+    display.clearErrors();
+    display.setProgressValue(0);
+    context.ObjectCount = 0;
+    if (parseID == 0) return {};
+
+    FillDefaultReportColours(context.CurrentProject);
+    const QString folder = ProjectOutputFolderFor(context, projectListText);
+    if (const auto error = EnsureFolder(folder)) {
+        ReportError(context, error->number, error->description, where);
+    }
+    MakeLogFile(context, "DocGeneration", projectListText);
+
+    DocBuilderClass builder(context);
+    builder.SetDataStoreConnectionString(context.DataStoreConnectionString);
+    AppendToCurrentLog(context, "Calling documentation routines\r\n");
+    const ProjectSettings& project = context.CurrentProject;
+    builder.BuildDocumentation(parseID, folder, project.HTMLOutput, project.HTMLHelpOutput,
+                               project.TextOutput, project.RTFOutput, project.RTFShowDescriptions,
+                               project.ColourCodeSource);
+    display.updateStatus({});
+    return folder;
+}
+
+}  // namespace quorvane
