@@ -23,7 +23,7 @@ bool OdbcConnection::open(const QString& connectionString, int connectTimeoutSec
         return false;
     }
     const QString full =
-        WithDriverTimeouts(connectionString, connectTimeoutSeconds, commandTimeoutSeconds);
+        WithDriverOptions(connectionString, connectTimeoutSeconds, commandTimeoutSeconds);
     const SQLRETURN result = SQLDriverConnectW(connection.get(), nullptr, WideText(full), SQL_NTS,
                                                nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(result)) {
