@@ -10,9 +10,9 @@ void CliDisplay::updateStatus(const QString& statusMessage) {
     if (!quiet_) err_ << statusMessage.trimmed() << Qt::endl;
 }
 
-void CliDisplay::updateCurrentItem(const QString& currentItem) {
-    if (!quiet_ && !currentItem.isEmpty()) err_ << "  " << currentItem << Qt::endl;
-}
+// Every column passes through the current item: too many lines for a terminal or a CI log.
+// The status lines and the progress percentage tell how far a run is.
+void CliDisplay::updateCurrentItem(const QString&) {}
 
 void CliDisplay::setProgressValue(double value) {
     value_ = value;
