@@ -65,12 +65,24 @@ std::optional<FileError> WriteTextFile(const QString& path, const QString& text,
                                        TextEncoding encoding, bool ownerOnly) {
     const QByteArray bytes = EncodeText(text, encoding);
     const QByteArray nativePath = QFile::encodeName(path);
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
+    int flags = O_WRONLY | O_CLOEXEC;
+    switch (mode) {
+        case WriteMode::Replace:
+            flags |= O_CREAT | O_TRUNC;
+            break;
+        case WriteMode::Append:
+            flags |= O_CREAT | O_APPEND;
+            break;
+        case WriteMode::AppendExisting:
+            flags |= O_APPEND;
+            break;
+    }
     const int fd = ::open(nativePath.constData(), flags, ownerOnly ? 0600 : 0666);
     if (fd < 0) return ErrnoError("Cannot open the file", path);
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (n < 0) {
             if (errno == EINTR) continue;
             FileError error = ErrnoError("Cannot write the file", path);

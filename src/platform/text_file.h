@@ -12,14 +12,15 @@ enum class TextEncoding {
     RtfAscii,   // RTF: anything beyond ASCII as \uN? (N a signed 16-bit UTF-16 unit)
 };
 
-enum class WriteMode { Replace, Append };
+// Replace and Append create a missing file; AppendExisting fails on one (ENOENT).
+enum class WriteMode { Replace, Append, AppendExisting };
 
 struct FileError {
     qint32 number = 0;  // errno, or -1 when the failure has none
     QString description;
 };
 
-// The one writer for text files. Creates the file when missing. Files it creates get
+// The one writer for text files. Files it creates get
 // ownerOnly permissions (0600) when asked, the umask's otherwise.
 std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
                                        TextEncoding encoding, bool ownerOnly = false);

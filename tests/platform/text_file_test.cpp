@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 
 namespace quorvane {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 TEST(TextFile, EncodingsKeepEveryCharacter) {
     const QString text = QString::fromUtf8("a<é>Ω顧😀");
     EXPECT_EQ(EncodeText(text, TextEncoding::Utf8), text.toUtf8());
-    EXPECT_EQ(EncodeText(text, TextEncoding::HtmlAscii), QByteArray("a<&#233;>&#937;&#39015;&#128512;"));
+    EXPECT_EQ(EncodeText(text, TextEncoding::HtmlAscii),
+              QByteArray("a<&#233;>&#937;&#39015;&#128512;"));
     EXPECT_EQ(EncodeText(text, TextEncoding::RtfAscii),
               QByteArray("a<\\u233?>\\u937?\\u-26521?\\u-10179?\\u-8704?"));
 }
@@ -34,8 +36,16 @@ TEST(TextFile, ReplaceAppendAndFailures) {
     EXPECT_FALSE(WriteTextFile(secret, "x", WriteMode::Replace, TextEncoding::Utf8, true));
     EXPECT_EQ(QFileInfo(secret).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
 
-    const auto error = WriteTextFile(dir.filePath("missing/f.txt"), "x", WriteMode::Append,
-                                     TextEncoding::Utf8);
+    // Appending to an existing file only: a missing one is an error and stays missing.
+    const auto absent = WriteTextFile(dir.filePath("absent.txt"), "x", WriteMode::AppendExisting,
+                                      TextEncoding::Utf8);
+    ASSERT_TRUE(absent.has_value());
+    EXPECT_EQ(absent->number, ENOENT);
+    EXPECT_FALSE(QFile::exists(dir.filePath("absent.txt")));
+    EXPECT_FALSE(WriteTextFile(path, "+", WriteMode::AppendExisting, TextEncoding::Utf8));
+
+    const auto error =
+        WriteTextFile(dir.filePath("missing/f.txt"), "x", WriteMode::Append, TextEncoding::Utf8);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->number, 0);
     EXPECT_TRUE(error->description.contains("missing/f.txt"));

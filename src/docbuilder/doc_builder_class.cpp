@@ -1,0 +1,230 @@
+// The build driver: the order in which a build writes its outputs, its status and log lines and
+// its progress bar.
+
+#include "docbuilder/doc_builder_class.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "app/context.h"
+#include "app/display.h"
+#include "datastore/datastore_class.h"
+#include "docbuilder/html_help_compiler.h"
+#include "docbuilder/output_names.h"
+#include "docbuilder/progress_plan.h"
+#include "docbuilder/rtf_report.h"
+#include "platform/child_process.h"
+#include "support/log_file.h"
+#include "support/report_error.h"
+
+namespace quorvane {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString TrueFalse(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+}  // namespace
+
+DocBuilderClass::DocBuilderClass(AppContext& context, ObjectPageBuilders objectPages)
+    : context_(context), objectPages_(std::move(objectPages)) {}
+
+DocBuilderClass::~DocBuilderClass() = default;
+
+void DocBuilderClass::SetDataStoreConnectionString(const QString& ConnectionString) {
+    DatabaseStoreConnectionString_ = ConnectionString;
+    if (DataStore_) DataStore_->SetConnectionString(ConnectionString);
+}
+
+DataStoreClass& DocBuilderClass::DataStore() {
+    if (!DataStore_) {
+        DataStore_ = std::make_unique<DataStoreClass>(context_);
+        DataStore_->SetConnectionString(DatabaseStoreConnectionString_);
+    }
+    return *DataStore_;
+}
+
+void DocBuilderClass::status(const QString& text) { context_.display().updateStatus(text); }
+
+void DocBuilderClass::log(const QString& text) { AppendToCurrentLog(context_, text + kCrLf); }
+
+void DocBuilderClass::statusAndLog(const QString& text) {
+    status(text);
+    log(text);
+}
+
+bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPath,
+                                         bool BuildHTMLDocumentation,
+                                         bool BuildHTMLHelpDocumentation,
+                                         bool BuildTextDocumentation, bool BuildRTFDocumentation,
+                                         bool UseDescriptionsInRTF, bool ColourCodeSource) {
+    // BuildHTMLDocumentation is only reported: the pages are the documentation, always written.
+    const ErrorContext where{
+        "DocBuilderClass", "BuildDocumentation",
+        "ParseID As Long, FolderPath As String, BuildHTMLDocumentation As Boolean, "
+        "BuildHTMLHelpDocumentation As Boolean, BuildTextDocumentation As Boolean, "
+        "BuildRTFDocumentation As Boolean, ColourCodeSource As Boolean",
+        QString::number(ParseID) + ", \"" + FolderPath + "\", " +
+            TrueFalse(BuildHTMLDocumentation) + ", " + TrueFalse(BuildHTMLHelpDocumentation) +
+            ", " + TrueFalse(BuildTextDocumentation) + ", " + TrueFalse(BuildRTFDocumentation) +
+            ", " + TrueFalse(ColourCodeSource),
+        ""};
+    const ProjectSettings& project = context_.CurrentProject;
+    Display& display = context_.display();
+
+    DocParseID_ = ParseID;
+    DocFolderPath_ = FolderPath;
+    MakeRTFFile_ = BuildRTFDocumentation;
+    UseRTFDescriptions_ = UseDescriptionsInRTF;
+    MakeTextFile_ = BuildTextDocumentation;
+    MakeHTMLHelp_ = BuildHTMLHelpDocumentation;
+    UseColourCoding_ = ColourCodeSource;
+    readParseDate(where);
+
+    const ProgressPlan plan =
+        PlanProgress(CountDatabaseSpecificObjects() + CountServerSpecificObjects(), MakeHTMLHelp_);
+    display.setProgressValue(0);
+    if (plan.total > 0) display.setProgressMaximum(plan.maximum());
+
+    statusAndLog("Building documentation for project " + project.ProjectName);
+    display.updateCurrentItem({});
+
+    const QString rtfFile = ProjectFileName(project.ProjectName, ".rtf");
+    if (MakeRTFFile_) CreateFile(DocFolderPath_, rtfFile, RtfReportOpening(project.ProjectName));
+
+    CreatePage("Documentation", DocFolderPath_, "Default.htm", "Database Documentation",
+               GetDefaultPageHTML(), false);
+    CreatePage("Databases", DocFolderPath_, "Databases.htm", "Databases", GetDatabaseListPageHTML(),
+               true);
+    statusAndLog("Building databases documentation");
+    CreateDatabasePages();
+    buildObjectPages();
+    log("Building of indexes documentation skipped due to project settings");
+    display.updateCurrentItem({});
+
+    if (MakeRTFFile_) AppendFile(DocFolderPath_, rtfFile, RtfReportClosing());
+    if (MakeHTMLHelp_) buildHTMLHelp(plan.step, plan.compileShare);
+
+    log("**Documentation generation completed for project '" + project.ProjectName + "'**");
+    return true;
+}
+
+void DocBuilderClass::readParseDate(const ErrorContext& where) {
+    const QString text = DataStore().ExecuteSQLReturnSingleValue(
+        "SELECT t_Parses.* FROM t_Parses WHERE ParseID = " + QString::number(DocParseID_),
+        "ParseDate");
+    QString iso = text;
+    const QDateTime date = QDateTime::fromString(iso.replace(' ', 'T'), Qt::ISODate);
+    if (date.isValid()) {
+        DocParseDate_ = date;
+    } else {
+        ReportError(
+            context_, -1,
+            "The date of parse " + QString::number(DocParseID_) + " cannot be read: '" + text + "'",
+            where);
+    }
+}
+
+void DocBuilderClass::buildObjectPages() {
+    const ProjectSettings& project = context_.CurrentProject;
+    const auto run = [this](const std::function<void(DocBuilderClass&)>& writer) {
+        if (writer) writer(*this);
+    };
+    if (project.DocumentTables) {
+        statusAndLog("Building tables documentation");
+        run(objectPages_.CreateTablesListAndTablesPages);
+    }
+    if (project.DocumentViews) {
+        statusAndLog("Building views documentation");
+        run(objectPages_.CreateViewsListAndTablesPages);
+    }
+    if (project.DocumentStoredProcedures || project.DocumentFunctions) {
+        statusAndLog("Building stored procedure documentation");
+        run(objectPages_.CreateStoredProceduresListAndTablesPages);
+    } else {
+        log("Building of stored procedure documentation skipped due to project settings");
+    }
+    if (project.DocumentTriggers) {
+        statusAndLog("Building triggers documentation");
+        run(objectPages_.CreateTriggersListAndTablesPages);
+    } else {
+        log("Building of triggers documentation skipped due to project settings");
+    }
+}
+
+void DocBuilderClass::buildHTMLHelp(qint32 step, qint32 compileShare) {
+    Display& display = context_.display();
+    const QString& projectName = context_.CurrentProject.ProjectName;
+    statusAndLog("Building project HTML Help documentation");
+    IncrementProgress(display, step);
+
+    const std::pair<QString, std::function<QString()>> files[] = {
+        {"project file " + ProjectFileName(projectName, ".hhp"),
+         [this] { return GetHTMLHelpProjectFile(); }},
+        {"index file " + ProjectFileName(projectName, ".hhk"),
+         [this] { return GetHTMLHelpIndexFile(); }},
+        {"table of contents file " + ProjectFileName(projectName, ".hhc"),
+         [this] { return GetHTMLHelpTableOfContentsFile(); }},
+    };
+    for (const auto& [what, text] : files) {
+        statusAndLog("Building content for HTML Help " + what);
+        CreateFile(DocFolderPath_, what.section(' ', -1), text());
+        IncrementProgress(display, step);
+    }
+    compileHTMLHelp(step, compileShare);
+}
+
+void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
+    Display& display = context_.display();
+    const QString& projectName = context_.CurrentProject.ProjectName;
+    const QString chmFile = ProjectFileName(projectName, ".chm");
+    const QString chmPath = DocFolderPath_ + '/' + chmFile;
+    const ErrorContext where{"DocBuilderClass", "BuildDocumentation", "", "",
+                             "Compiling HTML Help"};
+
+    status("Compiling project HTML Help documentation");
+    const HTMLHelpCompilerCommand command = FindHTMLHelpCompiler(
+        context_.ProgramFolder, DocFolderPath_ + '/' + ProjectFileName(projectName, ".hhp"));
+    log("Compiling project HTML Help documentation. Command used: " + command.CommandLine());
+    IncrementProgress(display, step);
+
+    if (command.program.isEmpty()) {
+        ReportError(context_, -1,
+                    "No HTML Help compiler was found: neither an executable hhc in " +
+                        context_.ProgramFolder + " nor chmcmd on the PATH",
+                    where);
+    } else {
+        // A help file left by an earlier build must not pass for this build's.
+        QFile::remove(chmPath);
+        QByteArray output;
+        const qint32 exitCode =
+            ExecCmd(command.program, command.arguments, DocFolderPath_, &output);
+        // The compiler's own log file is named in the project file; chmcmd does not write it.
+        const QString logFile = ProjectFileName(projectName, "_HTMLHelpLog.txt");
+        CreateFile(DocFolderPath_, logFile, QString::fromUtf8(output));
+        // chmcmd exits 0 even when it fails: only a non-empty help file counts as compiled.
+        if (QFileInfo(chmPath).size() <= 0) {
+            ReportError(context_, exitCode,
+                        "The HTML Help compiler did not produce " + chmPath + " (exit code " +
+                            QString::number(exitCode) + "; see " + logFile + ")",
+                        where);
+        }
+    }
+    IncrementProgress(display, compileShare);
+}
+
+qint32 DocBuilderClass::ExecCmd(const QString& program, const QStringList& arguments,
+                                const QString& workingFolder, QByteArray* output) {
+    const ChildProcessResult result = RunChildProcess(program, arguments, workingFolder);
+    if (output) *output = result.output;
+    if (!result.started) {
+        ReportError(context_, -1, "Cannot start " + program + ": " + result.errorText,
+                    {"DocBuilderClass", "ExecCmd", "Program As String, Arguments As String",
+                     program + ", " + arguments.join(' '), "Running Command"});
+    }
+    return result.exitCode;
+}
+
+}  // namespace quorvane

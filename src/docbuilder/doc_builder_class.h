@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "docbuilder/object_pages.h"
+
+namespace quorvane {
+
+class AppContext;
+class DataStoreClass;
+struct ErrorContext;
+
+// Turns one parse into documentation files in one output folder: the framed HTML site, a text
+// report per database, the RTF report and the HTML Help project with its compiled help file.
+// One instance serves one build: create it, give it the DataStore connection string, call
+// BuildDocumentation once. The context must outlive the instance.
+//
+// Every file goes through CreatePage, CreateFile or AppendFile; every failure is reported through
+// ReportError and the build goes on, so a build always runs to its completion line.
+class DocBuilderClass {
+  public:
+    explicit DocBuilderClass(AppContext& context,
+                             ObjectPageBuilders objectPages = DefaultObjectPageBuilders());
+    ~DocBuilderClass();
+    DocBuilderClass(const DocBuilderClass&) = delete;
+    DocBuilderClass& operator=(const DocBuilderClass&) = delete;
+
+    void SetDataStoreConnectionString(const QString& ConnectionString);
+
+    // Writes every output of the parse into FolderPath (which must exist), sizing and advancing
+    // the progress bar and logging each step. The HTML pages are always written, so
+    // BuildHTMLDocumentation changes nothing. Always true.
+    bool BuildDocumentation(qint32 ParseID, const QString& FolderPath, bool BuildHTMLDocumentation,
+                            bool BuildHTMLHelpDocumentation, bool BuildTextDocumentation,
+                            bool BuildRTFDocumentation, bool UseDescriptionsInRTF,
+                            bool ColourCodeSource);
+
+    // Page and file output (page_output.cpp). HTML pages are written as ASCII with numeric
+    // character references, RTF with \uN? escapes, everything else as UTF-8.
+
+    // Wraps HTMLBody in the page skeleton and writes FolderName/FileName. The titles are plain
+    // text and are escaped here; HTMLBody and the project's header and footer HTML are markup
+    // and go in as they are. The file name is recorded in FilesCreated even when writing fails.
+    void CreatePage(const QString& PageTitle, const QString& FolderName, const QString& FileName,
+                    const QString& HTMLTitle, const QString& HTMLBody, bool AddBodyTags);
+    // Creates or replaces FolderName/FileName holding FileBody.
+    void CreateFile(const QString& FolderName, const QString& FileName, const QString& FileBody);
+    // Adds FileBody to the end of the existing file FolderName/FileName; a missing file is a
+    // failure and is not created.
+    void AppendFile(const QString& FolderName, const QString& FileName, const QString& FileBody);
+
+    // Table markup (html_table_markup.cpp), the only producers of table markup in the pages.
+    // Each returns one line ended by CR LF. Heading is markup and goes in unchanged; the
+    // project's colours are escaped as attribute values.
+    QString GetHTMLTableOpener() const;
+    QString GetHTMLTableOpenerWithWidth(qint32 PercentageWidth) const;
+    QString GetHTMLTableRowOpener() const;
+    QString GetHTMLTableRowCloser() const;
+    QString GetHTMLTableHeaderCell(const QString& Heading, bool NoWrap) const;
+    QString GetHTMLTableBodyCell(const QString& Heading, bool NoWrap) const;
+    QString GetHTMLTableCloser() const;
+
+    // Site frame (site_frame.cpp, database_pages.cpp).
+    // The frameset of Default.htm.
+    QString GetDefaultPageHTML() const;
+    // The body of the navigation page Databases.htm; creates the text reports when asked to.
+    QString GetDatabaseListPageHTML();
+    // Writes Database_{DatabaseID}.htm for every database of the project and Introduction.htm.
+    void CreateDatabasePages();
+
+    // Object counting (object_counting.cpp): the objects that get a page of their own.
+    qint32 CountDatabaseSpecificObjects();
+    qint32 CountServerSpecificObjects();
+
+    // HTML Help (html_help_index.cpp, html_help_files.cpp).
+    // Records one index item; "|" is taken out of the four texts.
+    void StoreHTMLHelpIndexContent(const QString& ItemName, const QString& ItemType,
+                                   const QString& ItemFileName, const QString& ItemBookmark,
+                                   qint32 ItemDatabaseID, qint32 ItemTableID, qint32 ItemViewID);
+    QString GetHTMLHelpProjectFile() const;
+    QString GetHTMLHelpIndexFile() const;
+    QString GetHTMLHelpTableOfContentsFile();
+
+    // Runs program with arguments (no shell) in workingFolder and waits for its end without a
+    // time limit. Returns its exit code; -1 when it could not be started (reported) or crashed.
+    // The program's output goes to output when one is given.
+    qint32 ExecCmd(const QString& program, const QStringList& arguments,
+                   const QString& workingFolder, QByteArray* output = nullptr);
+
+    // What the page writers read and use.
+    AppContext& context() const { return context_; }
+    // The DataStore all reads of the build go through, created on first use.
+    DataStoreClass& DataStore();
+    qint32 DocParseID() const { return DocParseID_; }
+    const QString& DocFolderPath() const { return DocFolderPath_; }
+    const QDateTime& DocParseDate() const { return DocParseDate_; }
+    const QStringList& FilesCreated() const { return FilesCreated_; }
+    const QStringList& HTMLHelpIndexContents() const { return HTMLHelpIndexContents_; }
+    bool MakeRTFFile() const { return MakeRTFFile_; }
+    bool MakeTextFile() const { return MakeTextFile_; }
+    bool MakeHTMLHelp() const { return MakeHTMLHelp_; }
+    bool UseColourCoding() const { return UseColourCoding_; }
+    bool UseRTFDescriptions() const { return UseRTFDescriptions_; }
+
+  private:
+    void status(const QString& text);
+    void statusAndLog(const QString& text);
+    void log(const QString& text);
+    void readParseDate(const ErrorContext& where);
+    void buildObjectPages();
+    void buildHTMLHelp(qint32 helpShare, qint32 compileShare);
+    void compileHTMLHelp(qint32 step, qint32 compileShare);
+
+    AppContext& context_;
+    ObjectPageBuilders objectPages_;
+
+    QString DatabaseStoreConnectionString_;
+    std::unique_ptr<DataStoreClass> DataStore_;
+    qint32 DocParseID_ = 0;
+    QString DocFolderPath_;
+    QStringList FilesCreated_;
+    QStringList HTMLHelpIndexContents_;
+    bool MakeRTFFile_ = false;
+    bool MakeTextFile_ = false;
+    bool MakeHTMLHelp_ = false;
+    bool UseColourCoding_ = false;
+    bool UseRTFDescriptions_ = false;
+    QDateTime DocParseDate_;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,240 @@
+// The texts of the HTML Help project, index and contents files.
+
+#include <QHash>
+#include <vector>
+
+#include "app/context.h"
+#include "datastore/datastore_class.h"
+#include "datastore/record_reading.h"
+#include "docbuilder/doc_builder_class.h"
+#include "docbuilder/html_help_index.h"
+#include "docbuilder/markup_escaping.h"
+#include "docbuilder/output_names.h"
+#include "support/cconcat.h"
+#include "support/report_error.h"
+
+namespace quorvane {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kSitemapItem = QStringLiteral("<LI> <OBJECT type=\"text/sitemap\">");
+
+// The project file is a list of lines: a name must not break one in two.
+QString OneLine(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = ' ';
+    return text;
+}
+
+QString NameLine(const QString& text) {
+    return "<param name=\"Name\" value=\"" + EscapeHTML(text) + "\" > " + kCrLf;
+}
+
+QString LocalLine(const QString& fileName, const QString& bookmark) {
+    QString target = FileLink(fileName);
+    if (!bookmark.isEmpty()) target += '#' + FileLink(bookmark);
+    return "<param name=\"Local\" value=\"" + target + "\" > " + kCrLf;
+}
+
+// A linked entry of a section list (servers, databases, object kinds), opening its child list.
+QString BranchEntry(const QString& name, const QString& fileName) {
+    return kSitemapItem + kCrLf + "<param name=\"Name\" value=\"" + EscapeHTML(name) + "\">" +
+           kCrLf + "<param name=\"Local\" value=\"" + FileLink(fileName) + "\" >" + kCrLf +
+           "</OBJECT>" + kCrLf + "<UL>" + kCrLf;
+}
+
+QString SitemapHeader(const QString& projectName) {
+    return QStringLiteral(
+               "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\r\n"
+               "<HTML>\r\n"
+               "<HEAD>\r\n"
+               "<meta name=\"GENERATOR\" content=\"Quorvane\">\r\n"
+               "<!-- Sitemap 1.0 -->\r\n"
+               "</HEAD><BODY>\r\n"
+               "<OBJECT type=\"text/site properties\">\r\n"
+               "<param name=\"ImageType\" value=\"Folder\">\r\n"
+               "</OBJECT>\r\n"
+               "<UL>\r\n"
+               "<LI> <OBJECT type=\"text/sitemap\">\r\n"
+               "<param name=\"Name\" value=\"Summary\">\r\n"
+               "</OBJECT>\r\n"
+               "<UL>\r\n"
+               "<LI> <OBJECT type=\"text/sitemap\">\r\n") +
+           NameLine(projectName) +
+           QStringLiteral(
+               "<param name=\"Local\" value=\"Introduction.htm\">\r\n"
+               "</OBJECT>\r\n"
+               "</UL>\r\n");
+}
+
+// Closes the top-level list and the document.
+const QString kSitemapEnd = QStringLiteral("</UL>\r\n</BODY></HTML>\r\n");
+
+// The sections of a database in the contents, each when the project documents its kind.
+struct ContentsSection {
+    bool ProjectSettings::*setting;
+    const char* name;
+    const char* itemType;
+    const char* suffix;
+    qint32 HTMLHelpIndexItem::*childKey;  // objects whose columns are listed under them
+};
+
+const ContentsSection kContentsSections[] = {
+    {&ProjectSettings::DocumentTables, "Tables", "Table", "_Tables.htm",
+     &HTMLHelpIndexItem::ItemTableID},
+    {&ProjectSettings::DocumentViews, "Views", "View", "_Views.htm",
+     &HTMLHelpIndexItem::ItemViewID},
+    {&ProjectSettings::DocumentTriggers, "Triggers", "Trigger", "_Triggers.htm", nullptr},
+    {&ProjectSettings::DocumentStoredProcedures, "Stored Procedures", "Stored Procedure",
+     "_StoredProcedures.htm", nullptr},
+    {&ProjectSettings::DocumentFunctions, "Functions", "Function", "_Functions.htm", nullptr},
+};
+
+// The index items grouped for the contents, each group in collection order: objects by kind
+// and database, columns by their table and by their view. One pass over the items, so the
+// contents grow linearly with the schema.
+class IndexItemGroups {
+  public:
+    explicit IndexItemGroups(const QStringList& records) {
+        for (const QString& record : records) {
+            const auto item = SplitHTMLHelpIndexItem(record);
+            if (!item) continue;
+            const auto position = static_cast<qsizetype>(items_.size());
+            items_.push_back(*item);
+            if (item->ItemType == "Column") {
+                tableColumns_[item->ItemTableID].append(position);
+                viewColumns_[item->ItemViewID].append(position);
+            } else {
+                objects_[{item->ItemType, item->ItemDatabaseID}].append(position);
+            }
+        }
+    }
+
+    std::vector<const HTMLHelpIndexItem*> objects(const QString& type, qint32 databaseID) const {
+        return pick(objects_.value({type, databaseID}));
+    }
+    std::vector<const HTMLHelpIndexItem*> columns(qint32 HTMLHelpIndexItem::*key, qint32 id) const {
+        return pick(
+            (key == &HTMLHelpIndexItem::ItemTableID ? tableColumns_ : viewColumns_).value(id));
+    }
+
+  private:
+    std::vector<const HTMLHelpIndexItem*> pick(const QList<qsizetype>& positions) const {
+        std::vector<const HTMLHelpIndexItem*> picked;
+        picked.reserve(static_cast<size_t>(positions.size()));
+        for (const qsizetype position : positions)
+            picked.push_back(&items_[static_cast<size_t>(position)]);
+        return picked;
+    }
+
+    std::vector<HTMLHelpIndexItem> items_;
+    QHash<std::pair<QString, qint32>, QList<qsizetype>> objects_;
+    QHash<qint32, QList<qsizetype>> tableColumns_;
+    QHash<qint32, QList<qsizetype>> viewColumns_;
+};
+
+}  // namespace
+
+QString DocBuilderClass::GetHTMLHelpProjectFile() const {
+    const QString& projectName = context_.CurrentProject.ProjectName;
+    CConCat text;
+    for (const QString& line : {
+             QStringLiteral("[Options]"),
+             QStringLiteral("Compatibility = 1.1 Or later"),
+             "Compiled file=" + ProjectFileName(projectName, ".chm"),
+             "Contents File = " + ProjectFileName(projectName, ".hhc"),
+             QStringLiteral("Default topic = Introduction.htm"),
+             QStringLiteral("Display compile progress=No"),
+             QStringLiteral("Full-text search=Yes"),
+             "Index File = " + ProjectFileName(projectName, ".hhk"),
+             "Error log file = " + ProjectFileName(projectName, "_HTMLHelpLog.txt"),
+             QStringLiteral("Language=0x409 English (United States)"),
+             "Title=" + OneLine(projectName) + " Help",
+             QStringLiteral("[Files]"),
+         }) {
+        text.Cat(line + kCrLf);
+    }
+    for (const QString& fileName : FilesCreated_) text.Cat(fileName + kCrLf);
+    return text.Text();
+}
+
+QString DocBuilderClass::GetHTMLHelpIndexFile() const {
+    CConCat text;
+    text.Cat(SitemapHeader(context_.CurrentProject.ProjectName));
+    for (const QString& record : HTMLHelpIndexContents_) {
+        const auto item = SplitHTMLHelpIndexItem(record);
+        if (!item) continue;
+        text.Cat(kSitemapItem + kCrLf);
+        text.Cat(NameLine(item->ItemName + ", " + item->ItemType));
+        text.Cat(NameLine(item->ItemType + ": " + item->ItemFileName));
+        text.Cat(LocalLine(item->ItemFileName, item->ItemBookmark));
+        text.Cat("</OBJECT>" + kCrLf);
+    }
+    text.Cat(kSitemapEnd);
+    return text.Text();
+}
+
+QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
+    const ErrorContext where{"DocBuilderClass", "GetHTMLHelpTableOfContentsFile", "", "",
+                             "Iterating Databases"};
+    const ProjectSettings& project = context_.CurrentProject;
+    const IndexItemGroups groups(HTMLHelpIndexContents_);
+    const auto entry = [](const HTMLHelpIndexItem& item) {
+        return kSitemapItem + kCrLf + NameLine(item.ItemName) +
+               LocalLine(item.ItemFileName, item.ItemBookmark) + "</OBJECT>" + kCrLf;
+    };
+
+    CConCat text;
+    text.Cat(SitemapHeader(project.ProjectName));
+    RecordSet rows = DataStore().GetRecordSet(
+        "SELECT t_Databases.*, t_Connections.ConnectionID, t_Connections.DatabaseServer "
+        "FROM (t_Parses "
+        "INNER JOIN t_Databases on t_Parses.fk_ProjectID = t_Databases.fk_ProjectID) "
+        "INNER JOIN t_Connections on t_Databases.fk_ConnectionID = t_Connections.ConnectionID "
+        "WHERE t_Parses.ParseID = " +
+        QString::number(DocParseID_) + " ORDER BY t_Connections.DatabaseServer");
+    bool firstRow = true;
+    QString previousServer;
+    qint32 databaseID = 0;
+    for (; !rows.eof(); rows.moveNext()) {
+        QString server;
+        QString databaseName;
+        ReadField(context_, rows, "DatabaseID", databaseID, where);
+        ReadField(context_, rows, "DatabaseName", databaseName, where);
+        ReadField(context_, rows, "DatabaseServer", server, where);
+
+        // A server's entry links to the page of its first database.
+        if (firstRow || server != previousServer) {
+            if (!firstRow) text.Cat("</UL>" + kCrLf);
+            text.Cat(BranchEntry(server, DatabasePageFileName(databaseID)));
+        }
+        firstRow = false;
+        previousServer = server;
+        text.Cat(BranchEntry(databaseName, DatabasePageFileName(databaseID)));
+
+        for (const ContentsSection& section : kContentsSections) {
+            if (!(project.*section.setting)) continue;
+            const auto objects = groups.objects(section.itemType, databaseID);
+            if (objects.empty()) continue;  // a kind without objects has no section
+            text.Cat(BranchEntry(section.name, DatabasePageFileName(databaseID, section.suffix)));
+            for (const HTMLHelpIndexItem* object : objects) {
+                text.Cat(entry(*object));
+                if (!section.childKey) continue;
+                text.Cat("<UL>" + kCrLf);
+                for (const HTMLHelpIndexItem* column :
+                     groups.columns(section.childKey, (*object).*section.childKey))
+                    text.Cat(entry(*column));
+                text.Cat("</UL>" + kCrLf);
+            }
+            text.Cat("</UL>" + kCrLf);
+        }
+        text.Cat("</UL>" + kCrLf);
+    }
+    ReportReadFailure(context_, rows, where);
+    if (!firstRow) text.Cat("</UL>" + kCrLf);  // the last server's list
+    text.Cat(kSitemapEnd);
+    return text.Text();
+}
+
+}  // namespace quorvane

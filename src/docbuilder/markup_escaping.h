@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane {
+
+// Names, descriptions and other plain text from the server or the user, made safe to stand in
+// HTML text and in attribute values between double quotes: & < > " ' become references.
+// Characters beyond ASCII are left to the page writer, which turns them into numeric references.
+QString EscapeHTML(const QString& text);
+
+// Plain text made safe inside an RTF group: \ { } get their backslash. Characters beyond
+// ASCII are left to the RTF writer, which turns them into \uN? escapes.
+QString EscapeRTF(const QString& text);
+
+// A file name of the output folder as an href or src value: percent-encoded, so that blanks,
+// '#', '%' and characters beyond ASCII in a project or database name still name the file.
+QString FileLink(const QString& fileName);
+
+}  // namespace quorvane

@@ -1,0 +1,7 @@
+#include "docbuilder/object_pages.h"
+
+namespace quorvane {
+
+ObjectPageBuilders DefaultObjectPageBuilders() { return {}; }
+
+}  // namespace quorvane

@@ -1,0 +1,23 @@
+#include "docbuilder/output_names.h"
+
+#include "support/text_functions.h"
+
+namespace quorvane {
+
+QString ProjectFileName(const QString& projectName, const QString& extension) {
+    return SafeFileName(projectName) + extension;
+}
+
+QString TextReportFileName(const QString& projectName, const QString& databaseName) {
+    return SafeFileName(projectName + "_" + databaseName) + ".txt";
+}
+
+QString DatabasePageFileName(qint32 databaseID, const QString& suffix) {
+    return "Database_" + QString::number(databaseID) + suffix;
+}
+
+QString ObjectPageFileName(qint32 databaseID, const QString& infix, qint32 objectID) {
+    return DatabasePageFileName(databaseID, infix + QString::number(objectID) + ".htm");
+}
+
+}  // namespace quorvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane {
+
+// The file names of a build's outputs, all directly in the output folder. Project and database
+// names go through SafeFileName, so no name can lead a file out of the folder; pages link to
+// these same names (through FileLink).
+
+// "{ProjectName}{extension}": the RTF report, the HTML Help project, index, contents and
+// compiled help (extension ".rtf", ".hhp", ...).
+QString ProjectFileName(const QString& projectName, const QString& extension);
+
+// "{ProjectName}_{DatabaseName}.txt": a database's text report.
+QString TextReportFileName(const QString& projectName, const QString& databaseName);
+
+// "Database_{DatabaseID}{suffix}": the database page (".htm") and its list pages
+// ("_Tables.htm", ...).
+QString DatabasePageFileName(qint32 databaseID, const QString& suffix = QStringLiteral(".htm"));
+
+// "Database_{DatabaseID}{infix}{ObjectID}.htm": an object page (infix "_Table_", "_View_", ...).
+QString ObjectPageFileName(qint32 databaseID, const QString& infix, qint32 objectID);
+
+}  // namespace quorvane

@@ -1,0 +1,180 @@
+// The build driver: its steps, status and log lines, progress, and the HTML Help compile.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "build_fixture.h"
+
+namespace quorvane::testing {
+namespace {
+
+// Installs an executable hhc in the program folder that records its working folder and
+// arguments, and writes the help file the project file names unless told to fail.
+void InstallRecordingCompiler(TestContext& t, bool writesHelpFile) {
+    const QString path = t.path("hhc");
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"$(dirname \"$0\")/"
+        "hhc-call.txt\"\n");
+    if (writesHelpFile) script.write("printf compiled > \"$(basename \"$1\" .hhp).chm\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The log's own lines: no DataStore command lines, no page lines, no error blocks.
+QStringList StepLines(const QString& log) {
+    QStringList steps;
+    for (const QString& line : log.split("\r\n")) {
+        if (line.isEmpty() || line.startsWith('\t') || line.startsWith("Creating file") ||
+            line.startsWith("Documentation for project"))
+            continue;
+        steps << line;
+    }
+    return steps;
+}
+
+TEST(BuildDocumentation, StepsInOrderWithTheirStatusAndLogLines) {
+    TestContext t;
+    InstallRecordingCompiler(t, true);
+    ParseSeed seed(t.context(), "Shop");
+    seed.database("Sales", seed.connection("srv"));
+    ProjectSettings settings;
+    settings.ProjectName = "Shop";
+    settings.DocumentTables = true;
+    settings.DocumentViews = true;
+    t.context().CurrentProject = settings;
+    QStringList calls;
+    ObjectPageBuilders pages;
+    pages.CreateTablesListAndTablesPages = [&](DocBuilderClass&) { calls << "tables"; };
+    pages.CreateViewsListAndTablesPages = [&](DocBuilderClass&) { calls << "views"; };
+    pages.CreateStoredProceduresListAndTablesPages = [&](DocBuilderClass&) { calls << "routines"; };
+    DocBuilderClass builder(t.context(), pages);
+    const QString folder = BuildSite(t, seed.parseID(), {true, true, true}, &builder);
+
+    EXPECT_EQ(calls, (QStringList{"tables", "views"}));
+    EXPECT_EQ(builder.FilesCreated(),
+              (QStringList{"Default.htm", "Databases.htm", "Database_1.htm", "Introduction.htm"}));
+    EXPECT_EQ(StepLines(ReadFileText(t.context().CurrentLogFile)),
+              (QStringList{
+                  "Building documentation for project Shop",
+                  "Building databases documentation",
+                  "Building tables documentation",
+                  "Building views documentation",
+                  "Building of stored procedure documentation skipped due to project settings",
+                  "Building of triggers documentation skipped due to project settings",
+                  "Building of indexes documentation skipped due to project settings",
+                  "Building project HTML Help documentation",
+                  "Building content for HTML Help project file Shop.hhp",
+                  "Building content for HTML Help index file Shop.hhk",
+                  "Building content for HTML Help table of contents file Shop.hhc",
+                  "Compiling project HTML Help documentation. Command used: " + t.path("hhc") +
+                      " \"" + folder + "/Shop.hhp\"",
+                  "**Documentation generation completed for project 'Shop'**",
+              }));
+    EXPECT_EQ(
+        t.display().statuses,
+        (QStringList{"Building documentation for project Shop", "Building databases documentation",
+                     "Building tables documentation", "Building views documentation",
+                     "Building project HTML Help documentation",
+                     "Building content for HTML Help project file Shop.hhp",
+                     "Building content for HTML Help index file Shop.hhk",
+                     "Building content for HTML Help table of contents file Shop.hhc",
+                     "Compiling project HTML Help documentation"}));
+    EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
+    const QString rtf = ReadFileText(folder + "/Shop.rtf");
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+    EXPECT_TRUE(rtf.endsWith("MySQL Documentation for project Shop\\par\r\n}\r\n"));
+}
+
+TEST(BuildDocumentation, ProgressRangeFromTheObjectCount) {
+    struct Case {
+        const char* name;
+        bool seedObjects;
+        bool htmlHelp;
+        double maximum, finalValue;
+    };
+    const Case cases[] = {
+        // 2 databases: 12 + 13 objects = 25; helpShare 2 (2.5 to even), compileShare 10, step 0.
+        {"25 objects with HTML Help", true, true, 37, 10},
+        {"25 objects", true, false, 25, 0},
+        {"nothing to document: the range stays", false, true, 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestContext t;
+        InstallRecordingCompiler(t, true);
+        ParseSeed seed(t.context(), "Shop");
+        const qint32 connection = seed.connection("srv");
+        if (c.seedObjects) {
+            for (const qint32 db :
+                 {seed.database("a", connection), seed.database("b", connection)}) {
+                qint32 table = 0;
+                for (int i = 0; i < 5; ++i) table = seed.table(db, "t" + QString::number(i));
+                for (int i = 0; i < 3; ++i) seed.view(db, "v" + QString::number(i));
+                for (int i = 0; i < 3; ++i) seed.routine(db, "r" + QString::number(i), i == 0);
+                seed.trigger(table, "tr");
+            }
+            seed.trigger(1, "second trigger");  // 25th
+        }
+        t.context().CurrentProject = AllKindsProject("Shop");
+        DocBuilderClass builder(t.context());
+        BuildSite(t, seed.parseID(), {c.htmlHelp, false, false}, &builder);
+        EXPECT_EQ(builder.CountDatabaseSpecificObjects(), c.seedObjects ? 25 : 0);
+        EXPECT_EQ(builder.CountServerSpecificObjects(), 0);
+        EXPECT_EQ(t.display().maximum, c.maximum);
+        EXPECT_EQ(t.display().value, c.finalValue);
+    }
+}
+
+TEST(BuildDocumentation, HelpCompilerRunsWithArgumentsInTheOutputFolder) {
+    struct Case {
+        const char* name;
+        bool writesHelpFile;
+        bool reported;
+    };
+    const Case cases[] = {{"help file written", true, false},
+                          {"no help file although the compiler exits 0", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestContext t;
+        InstallRecordingCompiler(t, c.writesHelpFile);
+        ParseSeed seed(t.context(), "My Shop");
+        t.context().CurrentProject = AllKindsProject("My Shop");
+        const QString folder = BuildSite(t, seed.parseID(), {true, false, false});
+        // One argument, blank and all, and the output folder as working folder.
+        EXPECT_EQ(ReadFileText(t.path("hhc-call.txt")),
+                  QFileInfo(folder).canonicalFilePath() + "\n" + folder + "/My Shop.hhp\n");
+        EXPECT_EQ(QFileInfo(folder + "/My Shop.chm").exists(), c.writesHelpFile);
+        EXPECT_EQ(t.display().errorsBox.contains("did not produce"), c.reported);
+        EXPECT_TRUE(ReadFileText(t.context().CurrentLogFile)
+                        .contains("**Documentation generation completed for project 'My Shop'**"));
+    }
+}
+
+TEST(BuildDocumentation, CompiledHelpFileHoldsEveryPage) {
+    if (QStandardPaths::findExecutable("chmcmd").isEmpty() ||
+        QStandardPaths::findExecutable("chmls").isEmpty())
+        GTEST_SKIP() << "chmcmd and chmls are installed by scripts/install-deps";
+    TestContext t;
+    ParseSeed seed(t.context(), "Shop");
+    const qint32 db = seed.database(QString::fromUtf8("Ωmega"), seed.connection("srv"));
+    seed.table(db, "orders");
+    t.context().CurrentProject = AllKindsProject("Shop");
+    DocBuilderClass builder(t.context());
+    const QString folder = BuildSite(t, seed.parseID(), {true, true, true}, &builder);
+    ASSERT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
+
+    QProcess chmls;
+    chmls.start("chmls", {"list", folder + "/Shop.chm"});
+    ASSERT_TRUE(chmls.waitForFinished());
+    const QString listing = QString::fromUtf8(chmls.readAllStandardOutput());
+    ASSERT_EQ(builder.FilesCreated().size(), 4);
+    for (const QString& page : builder.FilesCreated())
+        EXPECT_TRUE(listing.contains(" /" + page + "\n")) << page.toStdString();
+}
+
+}  // namespace
+}  // namespace quorvane::testing
