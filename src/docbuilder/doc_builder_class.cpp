@@ -160,17 +160,22 @@ void DocBuilderClass::buildHTMLHelp(qint32 step, qint32 compileShare) {
     statusAndLog("Building project HTML Help documentation");
     IncrementProgress(display, step);
 
-    const std::pair<QString, std::function<QString()>> files[] = {
-        {"project file " + ProjectFileName(projectName, ".hhp"),
+    struct HelpFile {
+        QString kind;
+        QString name;
+        std::function<QString()> text;
+    };
+    const HelpFile files[] = {
+        {"project file ", ProjectFileName(projectName, ".hhp"),
          [this] { return GetHTMLHelpProjectFile(); }},
-        {"index file " + ProjectFileName(projectName, ".hhk"),
+        {"index file ", ProjectFileName(projectName, ".hhk"),
          [this] { return GetHTMLHelpIndexFile(); }},
-        {"table of contents file " + ProjectFileName(projectName, ".hhc"),
+        {"table of contents file ", ProjectFileName(projectName, ".hhc"),
          [this] { return GetHTMLHelpTableOfContentsFile(); }},
     };
-    for (const auto& [what, text] : files) {
-        statusAndLog("Building content for HTML Help " + what);
-        CreateFile(DocFolderPath_, what.section(' ', -1), text());
+    for (const HelpFile& file : files) {
+        statusAndLog("Building content for HTML Help " + file.kind + file.name);
+        CreateFile(DocFolderPath_, file.name, file.text());
         IncrementProgress(display, step);
     }
     compileHTMLHelp(step, compileShare);

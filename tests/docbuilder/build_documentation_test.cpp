@@ -159,16 +159,17 @@ TEST(BuildDocumentation, CompiledHelpFileHoldsEveryPage) {
         QStandardPaths::findExecutable("chmls").isEmpty())
         GTEST_SKIP() << "chmcmd and chmls are installed by scripts/install-deps";
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
+    // A blank in the project name must reach the compiler inside one file name.
+    ParseSeed seed(t.context(), "My Shop");
     const qint32 db = seed.database(QString::fromUtf8("Ωmega"), seed.connection("srv"));
     seed.table(db, "orders");
-    t.context().CurrentProject = AllKindsProject("Shop");
+    t.context().CurrentProject = AllKindsProject("My Shop");
     DocBuilderClass builder(t.context());
     const QString folder = BuildSite(t, seed.parseID(), {true, true, true}, &builder);
     ASSERT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
 
     QProcess chmls;
-    chmls.start("chmls", {"list", folder + "/Shop.chm"});
+    chmls.start("chmls", {"list", folder + "/My Shop.chm"});
     ASSERT_TRUE(chmls.waitForFinished());
     const QString listing = QString::fromUtf8(chmls.readAllStandardOutput());
     ASSERT_EQ(builder.FilesCreated().size(), 4);
