@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/window/form_main.h"
+#include "editors/editor_controls.h"
 
 namespace quorvane {
 
@@ -26,21 +27,15 @@ constexpr int kButtonWidth = 160;
 constexpr int kStatusBoxWidth = 480;
 constexpr int kErrorsHeight = 90;
 
-QGroupBox* MakeFrame(const QString& name, const QString& caption, QWidget* parent) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    return frame;
-}
-
+// The window's buttons share one width, so that the frames line up.
 QPushButton* MakeButton(const QString& name, const QString& caption, const QString& toolTip,
                         QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setToolTip(toolTip);
+    QPushButton* button = editors::MakeButton(name, caption, toolTip, parent);
     button->setMinimumWidth(kButtonWidth);
-    button->setAutoDefault(false);
     return button;
 }
+
+using editors::MakeFrame;
 
 QListWidget* MakeList(const QString& name, QWidget* parent) {
     auto* list = new QListWidget(parent);
