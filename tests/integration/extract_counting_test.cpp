@@ -1,0 +1,67 @@
+// The counting pass: it sends only the listings, stores nothing, and counts what the extraction
+// pass would store.
+
+#include <gtest/gtest.h>
+
+#include "app/context.h"
+#include "integration/extraction_project.h"
+#include "integration/server_catalogue.h"
+
+namespace quorvane {
+namespace {
+
+using testing::QuoteText;
+using testing::TestServer;
+
+TEST(ExtractCounting, SendsOnlyTheListingsStoresNothingAndCountsEveryObject) {
+    const auto login = TestServer::fromEnvironment();
+    ASSERT_TRUE(login) << testing::kNoTestServer;
+    testing::ServerCatalogue server(*login);
+
+    // qv_case also counts the procedure listed under qv_Case.
+    for (const QString db : {"qv_shop", "qv_case"}) {
+        SCOPED_TRACE(db.toStdString());
+        const QString quoted = QuoteText(db);
+        const int expected = server
+                                 .rows(
+                                     "SELECT TABLE_NAME FROM information_schema.TABLES WHERE "
+                                     "BINARY TABLE_SCHEMA = " +
+                                     quoted +
+                                     " AND LOWER(TABLE_NAME) NOT IN "
+                                     "('dtproperties', 'sysconstraints', 'syssegments')")
+                                 .size() +
+                             server
+                                 .rows(
+                                     "SELECT ROUTINE_NAME FROM information_schema.ROUTINES "
+                                     "WHERE UPPER(ROUTINE_SCHEMA) = UPPER(" +
+                                     quoted + ") AND LEFT(LOWER(ROUTINE_NAME), 3) <> 'dt_'")
+                                 .size();
+        ASSERT_GT(expected, 0);
+
+        testing::TestContext test;
+        AppContext& context = test.context();
+        context.CurrentProject = testing::EverythingDocumented();
+        test.startLog();
+        testing::ExtractDatabase(context, *login, db, true);
+
+        EXPECT_EQ(context.ObjectCount, expected);
+        const QString log = testing::ReadFileText(context.CurrentLogFile);
+        EXPECT_EQ(
+            testing::SentStatements(log).join("\n").toStdString(),
+            ("SHOW FULL TABLES FROM `" + db + "`\nSHOW PROCEDURE STATUS\nSHOW FUNCTION STATUS")
+                .toStdString());
+        EXPECT_TRUE(
+            log.endsWith("**Object counting completed for database '" + db + "'**\r\n\r\n"));
+        const QStringList& statuses = test.display().statuses;
+        for (const QString& status : {"Counting tables and views from database " + db,
+                                      "Counting stored procedures in database " + db,
+                                      "Counting functions in database " + db}) {
+            EXPECT_TRUE(statuses.contains(status)) << status.toStdString();
+        }
+
+        testing::ExpectNothingStored(context);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,129 @@
+// Extraction runs that cannot read what they were asked to: a wrong password, a server that
+// never answers, and a project that documents nothing.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "app/context.h"
+#include "app/project_settings.h"
+#include "integration/extraction_project.h"
+#include "integration/silent_port.h"
+
+namespace quorvane {
+namespace {
+
+using testing::TestServer;
+
+class ExtractFaults : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto found = TestServer::fromEnvironment();
+        ASSERT_TRUE(found) << testing::kNoTestServer;
+        login_ = *found;
+        context().CurrentProject = testing::EverythingDocumented();
+        test_.startLog();
+    }
+
+    AppContext& context() { return test_.context(); }
+    QString log() { return testing::ReadFileText(test_.context().CurrentLogFile); }
+
+    testing::TestContext test_;
+    TestServer login_;
+};
+
+TEST_F(ExtractFaults, WrongPasswordIsReportedAndTheRunStillCompletes) {
+    TestServer wrong = login_;
+    wrong.password = login_.password + "-wrong";
+    const struct {
+        bool justCount;
+        const char* completion;
+    } passes[] = {{true, "**Object counting completed for database 'qv_shop'**\r\n\r\n"},
+                  {false, "**Data extraction completed for database 'qv_shop'**\r\n\r\n"}};
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.justCount ? "counting" : "extracting");
+        test_.startLog();
+        test_.display().statuses.clear();
+        testing::ExtractDatabase(context(), wrong, "qv_shop", pass.justCount);
+
+        const QString text = log();
+        EXPECT_TRUE(
+            test_.display().statuses.contains("Cannot open the SQL Server database qv_shop"));
+        EXPECT_TRUE(
+            text.contains("ERROR: Cannot open the SQL Server database qv_shop\r\n"
+                          "\tERROR: SQL Server error: "))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("Access denied for user '" + login_.user + "'"))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(pass.completion)) << text.toStdString();
+        EXPECT_FALSE(text.contains(wrong.password));
+        EXPECT_TRUE(testing::SentStatements(text).isEmpty());
+    }
+    EXPECT_EQ(context().ObjectCount, 0);
+    testing::ExpectNothingStored(context());
+}
+
+TEST_F(ExtractFaults, SilentServerIsGivenUpAfterTheConnectTimeout) {
+    testing::SilentPort silent;
+    ASSERT_NE(silent.port(), 0);
+    const QString secret = "silent-secret";
+    const QString own =
+        QStringLiteral(
+            "Driver={MySQL ODBC 5.1 Driver};Server=127.0.0.1;Port=%1;Database=qv_shop;"
+            "User=nobody;Password=%2;Option=3;")
+            .arg(silent.port())
+            .arg(secret);
+    QElapsedTimer clock;
+    clock.start();
+    testing::ExtractDatabase(context(), login_, "qv_shop", false, own);
+    EXPECT_LT(clock.elapsed(), 8000);
+
+    const QString text = log();
+    const QStringList& statuses = test_.display().statuses;
+    EXPECT_TRUE(
+        statuses.contains("Using user-specified connection string to connect to 'qv_shop'"));
+    EXPECT_TRUE(statuses.contains("Cannot open the SQL Server database qv_shop"));
+    // The user's own string is logged whole, its password masked.
+    EXPECT_TRUE(
+        text.contains("\tUsing user-specified connection string [Driver={MySQL ODBC 5.1 "
+                      "Driver};Server=127.0.0.1;Port=" +
+                      QString::number(silent.port())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("] to connect to database 'qv_shop'\r\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains(secret)) << text.toStdString();
+    EXPECT_TRUE(text.contains("ERROR: Cannot open the SQL Server database qv_shop\r\n"));
+    EXPECT_TRUE(text.endsWith("**Data extraction completed for database 'qv_shop'**\r\n\r\n"));
+    testing::ExpectNothingStored(context());
+}
+
+TEST_F(ExtractFaults, ProjectThatDocumentsNothingOnlyListsTheTables) {
+    ProjectSettings nothing = testing::EverythingDocumented();
+    nothing.DocumentTables = nothing.DocumentViews = nothing.DocumentTriggers = false;
+    nothing.DocumentStoredProcedures = nothing.DocumentFunctions = false;
+    // Triggers belong to stored tables: asking for them alone stores nothing either.
+    ProjectSettings triggersOnly = nothing;
+    triggersOnly.DocumentTriggers = true;
+
+    for (const ProjectSettings& settings : {nothing, triggersOnly}) {
+        SCOPED_TRACE(settings.DocumentTriggers ? "triggers only" : "nothing");
+        testing::ExtractionProject project(login_, {"qv_shop"}, settings);
+        const qint32 parseID = project.extract();
+        EXPECT_GT(parseID, 0);
+
+        const QString text = project.logText();
+        // Once per pass.
+        EXPECT_EQ(testing::SentStatements(text).join("\n").toStdString(),
+                  "SHOW FULL TABLES FROM `qv_shop`\nSHOW FULL TABLES FROM `qv_shop`");
+        EXPECT_TRUE(text.contains("\tOpening database 'qv_shop'\r\n"));
+        EXPECT_TRUE(text.contains("**Object counting completed for database 'qv_shop'**"));
+        EXPECT_TRUE(text.contains("**Data extraction completed for database 'qv_shop'**"));
+        EXPECT_TRUE(project.display().statuses.contains("Opening database qv_shop"));
+        EXPECT_EQ(project.context().ObjectCount, 0);
+        EXPECT_EQ(project.display().maximum, 1);
+        EXPECT_EQ(project.rowCount("t_Parses"), 1);
+        testing::ExpectNothingStored(project.context());
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,94 @@
+// A server that stops in the middle of "Extract Data": the run goes on to its end, reports what
+// failed, and the parse keeps what was stored before.
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <functional>
+
+#include "app/commands/extract_project.h"
+#include "integration/extraction_project.h"
+#include "integration/scratch_server.h"
+
+namespace quorvane {
+namespace {
+
+using testing::RecordingDisplay;
+
+// Address of this test's own server: the shared one is on 127.0.0.2, 127.0.0.3 stays closed for
+// the tests of a refused connection, the demo takes 127.0.0.4 and the bench 127.0.0.5.
+const QString kScratchAddress = "127.0.0.6";
+constexpr int kTables = 30;
+constexpr int kStopAt = 12;  // the table whose storing the server does not survive
+
+QString TableName(int n) { return QStringLiteral("t%1").arg(n, 2, 10, QChar('0')); }
+
+// Records like its base and calls a hook for every current item shown.
+class WatchingDisplay : public RecordingDisplay {
+  public:
+    void updateCurrentItem(const QString& currentItem) override {
+        RecordingDisplay::updateCurrentItem(currentItem);
+        if (onItem) onItem(currentItem);
+    }
+    std::function<void(const QString&)> onItem;
+};
+
+TEST(ExtractServerStop, RunCompletesAndTheParseKeepsWhatWasStored) {
+    testing::ScratchServer server(kScratchAddress);
+    QString why;
+    ASSERT_TRUE(server.start(why)) << why.toStdString();
+    QString schema = "CREATE DATABASE qv_stop; CREATE DATABASE qv_stop_next; USE qv_stop;\n";
+    for (int n = 1; n <= kTables; ++n) {
+        schema += "CREATE TABLE " + TableName(n) +
+                  " (id int(11) NOT NULL PRIMARY KEY, name varchar(30), born date);\n";
+    }
+    ASSERT_TRUE(server.run(schema, why)) << why.toStdString();
+
+    // The extraction pass reaches qv_stop_next after the stop: nothing answers any more.
+    testing::ExtractionProject project(server.login(), {"qv_stop", "qv_stop_next"},
+                                       testing::EverythingDocumented());
+    WatchingDisplay display;
+    project.context().setDisplay(display);
+    const QString stopItem = "qv_stop.." + TableName(kStopAt);
+    display.onItem = [&](const QString& item) {
+        if (item == stopItem) server.kill();
+    };
+    const qint32 parseID = project.extract();
+    ASSERT_GT(parseID, 0);
+
+    // Every table before the stop is stored with its three columns; the stopped one and any
+    // stored after it have none.
+    const QString filter = QStringLiteral("fk_ParseID = %1 AND fk_DatabaseID = %2")
+                               .arg(parseID)
+                               .arg(project.databaseID("qv_stop"));
+    const auto rows = project.storedRows(
+        "SELECT TableName, (SELECT Count(*) FROM t_TableColumns c WHERE c.fk_TableID = "
+        "t_Tables.TableID) FROM t_Tables WHERE " +
+        filter + " ORDER BY TableID");
+    ASSERT_GE(rows.size(), kStopAt);
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i][0].toStdString());
+        EXPECT_EQ(rows[i][0], TableName(i + 1));
+        EXPECT_EQ(rows[i][1].toInt(), i + 1 < kStopAt ? 3 : 0);
+    }
+
+    const QString log = project.logText();
+    // The column listing of the table being stored when the server went is the first to fail.
+    const QRegularExpression failed(
+        "ERROR: Problem executing the SQL statement: SHOW FIELDS "
+        "FROM [^\\r\\n]*`" +
+        TableName(kStopAt) + "`");
+    const QRegularExpressionMatch match = failed.match(log);
+    ASSERT_TRUE(match.hasMatch()) << log.toStdString();
+    EXPECT_EQ(log.indexOf("ERROR: "), match.capturedStart()) << log.toStdString();
+    EXPECT_TRUE(log.contains("**Data extraction completed for database 'qv_stop'**"));
+    EXPECT_TRUE(log.contains("ERROR: Cannot open the SQL Server database qv_stop_next"));
+    EXPECT_TRUE(log.contains("**Data extraction completed for database 'qv_stop_next'**"));
+    EXPECT_TRUE(display.statuses.contains("Cannot open the SQL Server database qv_stop_next"));
+    EXPECT_TRUE(CurrentLogHasErrors(project.context()));
+    // The first pass, while the server still answered, counted every table.
+    EXPECT_EQ(project.context().ObjectCount, kTables);
+}
+
+}  // namespace
+}  // namespace quorvane
