@@ -5,6 +5,7 @@
 
 #include "datastore/datastore_connections.h"
 #include "datastore/datastore_file.h"
+#include "platform/text_file.h"
 
 namespace quorvane {
 

@@ -10,6 +10,7 @@ namespace quorvane {
 
 class Display;
 class DataStoreConnections;
+class TextFile;
 
 // The process-wide values of one running Quorvane, passed explicitly to whoever needs them.
 // The window and the command line each own one; tests create a fresh one per case with a
@@ -30,6 +31,8 @@ class AppContext {
     void setDisplay(Display& display) { display_ = &display; }
     // Open DataStore connections, reused by every DataStoreClass of this context.
     DataStoreConnections& dataStoreConnections() const { return *connections_; }
+    // The current run's log file, held open while the run writes its lines.
+    std::unique_ptr<TextFile>& openLogFile() { return openLogFile_; }
 
     const QString ProgramFolder;
 
@@ -56,6 +59,7 @@ class AppContext {
   private:
     Display* display_;
     std::unique_ptr<DataStoreConnections> connections_;
+    std::unique_ptr<TextFile> openLogFile_;
 };
 
 // Fills the settings every run starts with.

@@ -28,6 +28,20 @@ DataStoreClass ConnectedDataStore(AppContext& context) {
     return dataStore;
 }
 
+std::shared_ptr<SqliteConnection> DataStoreClass::connection() {
+    const QString file = DataStoreFileFromConnectionString(DatabaseConnectionString_);
+    SqliteError error;
+    return file.isEmpty() ? nullptr : context_.dataStoreConnections().get(file, error);
+}
+
+DataStoreBatch::DataStoreBatch(DataStoreClass& dataStore) : connection_(dataStore.connection()) {
+    if (connection_) connection_->beginBatch();
+}
+
+DataStoreBatch::~DataStoreBatch() {
+    if (connection_) connection_->endBatch();
+}
+
 void DataStoreClass::SetConnectionString(const QString& ConnectionString) {
     DatabaseConnectionString_ = ConnectionString;
     logCommand("SetConnectionString(" + Quoted(ConnectionString) + ") => COMMAND SUCCEEDED");

@@ -31,7 +31,12 @@ class DataStoreClass {
 
     const QString& DatabaseConnectionString() const { return DatabaseConnectionString_; }
 
-  private:
+private:
+    friend class DataStoreBatch;
+    // The open connection to this instance's file, or null when it cannot be opened (quietly:
+    // the statements themselves report that).
+    std::shared_ptr<SqliteConnection> connection();
+
     std::shared_ptr<SqliteConnection> openConnection(const QString& method, const QString& args,
                                                      const QString& task, bool reportOpenFailure,
                                                      SqliteError& error);
@@ -40,6 +45,21 @@ class DataStoreClass {
 
     AppContext& context_;
     QString DatabaseConnectionString_;
+};
+
+// Groups the statements made while it lives into one commit of the DataStore file: a table with
+// its columns and triggers costs one write of the file instead of one per row. Rows written
+// before a failure stay, as without it; a crash loses at most the object being written.
+// Scopes may nest; the outermost commits.
+class DataStoreBatch {
+public:
+    explicit DataStoreBatch(DataStoreClass& dataStore);
+    ~DataStoreBatch();
+    DataStoreBatch(const DataStoreBatch&) = delete;
+    DataStoreBatch& operator=(const DataStoreBatch&) = delete;
+
+private:
+    std::shared_ptr<SqliteConnection> connection_;
 };
 
 // A DataStoreClass already given the context's DataStoreConnectionString.

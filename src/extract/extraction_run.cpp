@@ -42,11 +42,16 @@ QString MySqlText(const QString& text) {
 }
 
 qint32 ColumnLength(const QString& typeText) {
-    static const QString kLengthPattern = QStringLiteral(R"(.+\((\d+)\).*)");
-    QString t = typeText;
-    if (RegExpTest(t, kLengthPattern, true, true))
-        t = RegExpReplace(t, "$1", kLengthPattern, true, true);
+    // Compiled once: extraction applies it to every column it reads.
+    static const QRegularExpression kLengthPattern(QStringLiteral(R"(.+\((\d+)\).*)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression kVowel(QStringLiteral("[aeiou]"));
+    QString t = typeText;
+    // The pattern spans the type text but for what follows a line break: keep that untouched,
+    // as a replacement of the match with its group would.
+    if (const QRegularExpressionMatch match = kLengthPattern.match(t); match.hasMatch()) {
+        t = t.left(match.capturedStart()) + match.captured(1) + t.mid(match.capturedEnd());
+    }
     for (const char* word : {"'", "(", "timestamp", "blob", "datetime", "text", "time"}) {
         if (t.contains(QLatin1String(word))) return 1;
     }

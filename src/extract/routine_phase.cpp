@@ -113,6 +113,7 @@ void StoreParameters(ExtractionRun& run, const Routine& routine, bool isFunction
 }
 
 void StoreRoutine(ExtractionRun& run, const Phase& phase, const Routine& routine) {
+    const DataStoreBatch batch(run.dataStore);
     run.log("\t\tRetrieving text of stored procedure '" + routine.name + "'\r\n");
     const bool functionPhase = &phase == &kFunctions;
     QString text;

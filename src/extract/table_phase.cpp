@@ -79,6 +79,7 @@ void ExtractTriggers(ExtractionRun& run, const QString& table, qint32 tableID) {
 }
 
 void StoreTable(ExtractionRun& run, const QString& name) {
+    const DataStoreBatch batch(run.dataStore);
     run.log("\t\tFound table '" + name + "'\r\n");
     run.item(run.db + ".." + name);
     const qint32 tableID = run.dataStore.ExecuteSQLReturnIdentity(

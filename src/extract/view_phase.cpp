@@ -26,6 +26,7 @@ void ExtractView(ExtractionRun& run, const QString& name) {
         ++run.viewsCounted;
         return;
     }
+    const DataStoreBatch batch(run.dataStore);
     run.log("\t\tFound view '" + name + "'\r\n");
     const QString description = ViewDescription(run, name);
     const QString qualified = MySqlName(run.db) + "." + MySqlName(name);

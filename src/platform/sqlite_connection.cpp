@@ -44,6 +44,14 @@ std::optional<SqliteError> SqliteConnection::execute(const QString& sql) {
 
 SqliteError SqliteConnection::lastError() const { return ErrorOf(db_, sqlite3_errcode(db_)); }
 
+void SqliteConnection::beginBatch() {
+    if (batchDepth_++ == 0 && sqlite3_get_autocommit(db_)) execute("BEGIN");
+}
+
+void SqliteConnection::endBatch() {
+    if (--batchDepth_ == 0 && !sqlite3_get_autocommit(db_)) execute("COMMIT");
+}
+
 void SqliteConnection::resetLastInsertRowId() { sqlite3_set_last_insert_rowid(db_, 0); }
 
 std::unique_ptr<SqliteStatement> SqliteStatement::prepare(

@@ -31,11 +31,16 @@ public:
     std::optional<SqliteError> execute(const QString& sql);
     SqliteError lastError() const;
     void resetLastInsertRowId();
+    // Nested batches: the outermost begin opens a transaction and its end commits it. A
+    // failing begin leaves every statement committing on its own.
+    void beginBatch();
+    void endBatch();
     sqlite3* handle() const { return db_; }
 
 private:
     explicit SqliteConnection(sqlite3* db) : db_(db) {}
     sqlite3* db_;
+    int batchDepth_ = 0;
 };
 
 // A prepared statement stepped forward once per row. Keeps its connection alive.

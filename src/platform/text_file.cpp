@@ -8,6 +8,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace quorvane {
 
@@ -61,10 +62,8 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding) {
     return {};
 }
 
-std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
-                                       TextEncoding encoding, bool ownerOnly) {
-    const QByteArray bytes = EncodeText(text, encoding);
-    const QByteArray nativePath = QFile::encodeName(path);
+std::unique_ptr<TextFile> TextFile::open(const QString& path, WriteMode mode, bool ownerOnly,
+                                         FileError& error) {
     int flags = O_WRONLY | O_CLOEXEC;
     switch (mode) {
         case WriteMode::Replace:
@@ -77,22 +76,46 @@ std::optional<FileError> WriteTextFile(const QString& path, const QString& text,
             flags |= O_APPEND;
             break;
     }
-    const int fd = ::open(nativePath.constData(), flags, ownerOnly ? 0600 : 0666);
-    if (fd < 0) return ErrnoError("Cannot open the file", path);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, ownerOnly ? 0600 : 0666);
+    if (fd < 0) {
+        error = ErrnoError("Cannot open the file", path);
+        return nullptr;
+    }
+    return std::unique_ptr<TextFile>(new TextFile(fd, path));
+}
+
+TextFile::~TextFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<FileError> TextFile::write(const QString& text, TextEncoding encoding) {
+    const QByteArray bytes = EncodeText(text, encoding);
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n =
-            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+            ::write(fd_, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (n < 0) {
             if (errno == EINTR) continue;
-            FileError error = ErrnoError("Cannot write the file", path);
-            ::close(fd);
-            return error;
+            return ErrnoError("Cannot write the file", path_);
         }
         written += n;
     }
-    if (::close(fd) != 0) return ErrnoError("Cannot close the file", path);
     return std::nullopt;
+}
+
+std::optional<FileError> TextFile::close() {
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) return ErrnoError("Cannot close the file", path_);
+    return std::nullopt;
+}
+
+std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
+                                       TextEncoding encoding, bool ownerOnly) {
+    FileError error;
+    const std::unique_ptr<TextFile> file = TextFile::open(path, mode, ownerOnly, error);
+    if (!file) return error;
+    if (auto failed = file->write(text, encoding)) return failed;
+    return file->close();
 }
 
 std::optional<FileError> EnsureFolder(const QString& path, bool ownerOnly) {

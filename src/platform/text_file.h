@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace quorvane {
@@ -20,7 +21,29 @@ struct FileError {
     QString description;
 };
 
-// The one writer for text files. Files it creates get
+// An open text file written straight through (nothing is buffered), so a reader sees every
+// write at once. Closes itself when it goes.
+class TextFile {
+public:
+    // Files it creates get ownerOnly permissions (0600) when asked, the umask's otherwise.
+    static std::unique_ptr<TextFile> open(const QString& path, WriteMode mode, bool ownerOnly,
+                                          FileError& error);
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    std::optional<FileError> write(const QString& text, TextEncoding encoding);
+    // Closes now, reporting what the close says; the file takes no more writes.
+    std::optional<FileError> close();
+    const QString& path() const { return path_; }
+
+private:
+    TextFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+    int fd_;
+    QString path_;
+};
+
+// The one writer for text files: open, write, close. Files it creates get
 // ownerOnly permissions (0600) when asked, the umask's otherwise.
 std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
                                        TextEncoding encoding, bool ownerOnly = false);

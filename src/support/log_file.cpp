@@ -26,11 +26,31 @@ void WriteLog(AppContext& context, const QString& method, const QString& LogName
 }  // namespace
 
 void CreateLogFile(AppContext& context, const QString& LogName, const QString& FileBody) {
+    std::unique_ptr<TextFile>& open = context.openLogFile();
+    if (open && open->path() == LogName) open.reset();
     WriteLog(context, "CreateLogFile", LogName, FileBody, WriteMode::Replace);
 }
 
 void AppendToLogFile(AppContext& context, const QString& LogName, const QString& FileBody) {
-    WriteLog(context, "AppendToLogFile", LogName, FileBody, WriteMode::Append);
+    if (LogName.isEmpty()) return;
+    if (LogName != context.CurrentLogFile) {
+        WriteLog(context, "AppendToLogFile", LogName, FileBody, WriteMode::Append);
+        return;
+    }
+    // A run writes tens of thousands of lines: its log stays open between them. Every line is
+    // written through at once, so the log can be read while the run goes on.
+    std::unique_ptr<TextFile>& open = context.openLogFile();
+    FileError error;
+    if (!open || open->path() != LogName) {
+        open = TextFile::open(LogName, WriteMode::Append, /*ownerOnly=*/true, error);
+    }
+    std::optional<FileError> failed = open ? open->write(FileBody, TextEncoding::Utf8) : error;
+    if (failed) {
+        open.reset();
+        ReportError(context, failed->number, failed->description,
+                    {"ModuleQuorvane", "AppendToLogFile", "LogName As String, FileBody As String",
+                     LogName + ", N/A", "Creating Log File"});
+    }
 }
 
 void AppendToCurrentLog(AppContext& context, const QString& text) {

@@ -6,6 +6,7 @@
 
 #include "common/test_context.h"
 #include "datastore/datastore_class.h"
+#include "datastore/datastore_connections.h"
 #include "support/field_exists.h"
 
 namespace quorvane {
@@ -165,6 +166,30 @@ TEST(DataStoreBeforeAnyRun, OperationsWorkAndWriteNoLog) {
         "O'Brien");
     EXPECT_EQ(QDir(test.folder()).entryList(QDir::Files),
               QStringList({"DataStore.mdb", "DataStore.mdb-shm", "DataStore.mdb-wal"}));
+}
+
+}  // namespace
+}  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+TEST(DataStoreBatchTest, RowsOfABatchAreReadableAtOnceAndKeptDespiteAFailureInside) {
+    testing::TestContext test;
+    DataStoreClass dataStore = ConnectedDataStore(test.context());
+    {
+        const DataStoreBatch outer(dataStore);
+        EXPECT_GT(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Tables (TableName) VALUES ('a')"), 0);
+        {
+            const DataStoreBatch inner(dataStore);
+            EXPECT_FALSE(dataStore.ExecuteSQL("INSERT INTO t_Missing (x) VALUES (1)"));
+            EXPECT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('b')"));
+        }
+        EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_Tables", "n"), "2");
+    }
+    // A fresh connection to the file, as another program would open it, sees both rows.
+    test.context().dataStoreConnections().closeAll();
+    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_Tables", "n"), "2");
 }
 
 }  // namespace
