@@ -46,6 +46,16 @@ DataStoreClass& DocBuilderClass::DataStore() {
     return *DataStore_;
 }
 
+RecordSet DocBuilderClass::ParseDatabasesByServer() {
+    return DataStore().GetRecordSet(
+        "SELECT t_Databases.*, t_Connections.ConnectionID, t_Connections.DatabaseServer "
+        "FROM (t_Parses "
+        "INNER JOIN t_Databases on t_Parses.fk_ProjectID = t_Databases.fk_ProjectID) "
+        "INNER JOIN t_Connections on t_Databases.fk_ConnectionID = t_Connections.ConnectionID "
+        "WHERE t_Parses.ParseID = " +
+        QString::number(DocParseID_) + " ORDER BY t_Connections.DatabaseServer");
+}
+
 void DocBuilderClass::status(const QString& text) { context_.display().updateStatus(text); }
 
 void DocBuilderClass::log(const QString& text) { AppendToCurrentLog(context_, text + kCrLf); }

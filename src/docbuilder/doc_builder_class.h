@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "datastore/record_set.h"
 #include "docbuilder/object_pages.h"
 
 namespace quorvane {
@@ -94,6 +95,9 @@ class DocBuilderClass {
     AppContext& context() const { return context_; }
     // The DataStore all reads of the build go through, created on first use.
     DataStoreClass& DataStore();
+    // The parse's databases with their connections' servers, ordered by server: what the
+    // navigation page and the help contents both walk.
+    RecordSet ParseDatabasesByServer();
     qint32 DocParseID() const { return DocParseID_; }
     const QString& DocFolderPath() const { return DocFolderPath_; }
     const QDateTime& DocParseDate() const { return DocParseDate_; }

@@ -187,13 +187,7 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
 
     CConCat text;
     text.Cat(SitemapHeader(project.ProjectName));
-    RecordSet rows = DataStore().GetRecordSet(
-        "SELECT t_Databases.*, t_Connections.ConnectionID, t_Connections.DatabaseServer "
-        "FROM (t_Parses "
-        "INNER JOIN t_Databases on t_Parses.fk_ProjectID = t_Databases.fk_ProjectID) "
-        "INNER JOIN t_Connections on t_Databases.fk_ConnectionID = t_Connections.ConnectionID "
-        "WHERE t_Parses.ParseID = " +
-        QString::number(DocParseID_) + " ORDER BY t_Connections.DatabaseServer");
+    RecordSet rows = ParseDatabasesByServer();
     bool firstRow = true;
     QString previousServer;
     qint32 databaseID = 0;
