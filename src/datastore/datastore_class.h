@@ -31,7 +31,7 @@ class DataStoreClass {
 
     const QString& DatabaseConnectionString() const { return DatabaseConnectionString_; }
 
-private:
+  private:
     friend class DataStoreBatch;
     // The open connection to this instance's file, or null when it cannot be opened (quietly:
     // the statements themselves report that).
@@ -52,13 +52,13 @@ private:
 // before a failure stay, as without it; a crash loses at most the object being written.
 // Scopes may nest; the outermost commits.
 class DataStoreBatch {
-public:
+  public:
     explicit DataStoreBatch(DataStoreClass& dataStore);
     ~DataStoreBatch();
     DataStoreBatch(const DataStoreBatch&) = delete;
     DataStoreBatch& operator=(const DataStoreBatch&) = delete;
 
-private:
+  private:
     std::shared_ptr<SqliteConnection> connection_;
 };
 

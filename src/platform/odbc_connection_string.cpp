@@ -10,7 +10,7 @@ constexpr int kReadTimeoutMarginSeconds = 10;
 }  // namespace
 
 QString WithDriverOptions(const QString& connectionString, int connectTimeoutSeconds,
-                           int commandTimeoutSeconds) {
+                          int commandTimeoutSeconds) {
     QString result = connectionString;
     const auto add = [&result](const char* key, int seconds) {
         if (!result.isEmpty() && !result.endsWith(u';')) {

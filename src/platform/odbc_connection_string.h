@@ -11,6 +11,6 @@ namespace quorvane {
 // limit). NO_SSPS=1 has the driver prepare statements itself, saving a round trip each.
 // Keys given last win, so these override the caller's.
 QString WithDriverOptions(const QString& connectionString, int connectTimeoutSeconds,
-                           int commandTimeoutSeconds);
+                          int commandTimeoutSeconds);
 
 }  // namespace quorvane

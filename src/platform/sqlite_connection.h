@@ -17,7 +17,7 @@ struct SqliteError {
 
 // One open SQLite database file. Not copyable: it owns the handle.
 class SqliteConnection {
-public:
+  public:
     enum class OpenMode { ExistingOnly, CreateIfMissing };
 
     // Opens the file; on failure returns the error instead.
@@ -37,7 +37,7 @@ public:
     void endBatch();
     sqlite3* handle() const { return db_; }
 
-private:
+  private:
     explicit SqliteConnection(sqlite3* db) : db_(db) {}
     sqlite3* db_;
     int batchDepth_ = 0;
@@ -45,7 +45,7 @@ private:
 
 // A prepared statement stepped forward once per row. Keeps its connection alive.
 class SqliteStatement {
-public:
+  public:
     enum class Step { Row, Done, Error };
 
     static std::unique_ptr<SqliteStatement> prepare(std::shared_ptr<SqliteConnection> connection,
@@ -65,7 +65,7 @@ public:
     // The current row's value: null, qint64, double or QString.
     QVariant value(int index) const;
 
-private:
+  private:
     SqliteStatement(std::shared_ptr<SqliteConnection> connection, sqlite3_stmt* statement)
         : connection_(std::move(connection)), statement_(statement) {}
     std::shared_ptr<SqliteConnection> connection_;

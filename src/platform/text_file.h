@@ -24,7 +24,7 @@ struct FileError {
 // An open text file written straight through (nothing is buffered), so a reader sees every
 // write at once. Closes itself when it goes.
 class TextFile {
-public:
+  public:
     // Files it creates get ownerOnly permissions (0600) when asked, the umask's otherwise.
     static std::unique_ptr<TextFile> open(const QString& path, WriteMode mode, bool ownerOnly,
                                           FileError& error);
@@ -37,7 +37,7 @@ public:
     std::optional<FileError> close();
     const QString& path() const { return path_; }
 
-private:
+  private:
     TextFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
     int fd_;
     QString path_;

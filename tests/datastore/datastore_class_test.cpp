@@ -179,17 +179,20 @@ TEST(DataStoreBatchTest, RowsOfABatchAreReadableAtOnceAndKeptDespiteAFailureInsi
     DataStoreClass dataStore = ConnectedDataStore(test.context());
     {
         const DataStoreBatch outer(dataStore);
-        EXPECT_GT(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Tables (TableName) VALUES ('a')"), 0);
+        EXPECT_GT(
+            dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Tables (TableName) VALUES ('a')"), 0);
         {
             const DataStoreBatch inner(dataStore);
             EXPECT_FALSE(dataStore.ExecuteSQL("INSERT INTO t_Missing (x) VALUES (1)"));
             EXPECT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('b')"));
         }
-        EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_Tables", "n"), "2");
+        EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_Tables", "n"),
+                  "2");
     }
     // A fresh connection to the file, as another program would open it, sees both rows.
     test.context().dataStoreConnections().closeAll();
-    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_Tables", "n"), "2");
+    EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_Tables", "n"),
+              "2");
 }
 
 }  // namespace

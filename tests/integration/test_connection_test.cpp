@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <QElapsedTimer>
 
 #include "app/commands/connections.h"

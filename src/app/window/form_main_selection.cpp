@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/window/form_main.h"
-#include "app/project_output_folder.h"
 #include "app/commands/projects.h"
+#include "app/project_output_folder.h"
+#include "app/window/form_main.h"
 #include "support/report_error.h"
 
 namespace quorvane {
@@ -51,7 +51,8 @@ void FormMain::GetParsesInProject() {
 
     const QLocale locale = QLocale::system();
     int position = 0;
-    for (const ParseEntry& parse : quorvane::ListParses(context_, context_.SelectedProjectID, where)) {
+    for (const ParseEntry& parse :
+         quorvane::ListParses(context_, context_.SelectedProjectID, where)) {
         ListParses->addItem(locale.toString(parse.ParseDate.date(), QLocale::LongFormat) + " " +
                             locale.toString(parse.ParseDate.time(), QLocale::LongFormat));
         ParseIDByListIndex[position++] = parse.ParseID;
