@@ -1,5 +1,6 @@
 #include "app/commands/document_project.h"
 
+#include "app/commands/projects.h"
 #include "app/context.h"
 #include "app/display.h"
 #include "app/project_output_folder.h"
@@ -11,14 +12,12 @@
 namespace quorvane {
 
 void FillDefaultReportColours(ProjectSettings& settings) {
-    const std::pair<QString ProjectSettings::*, const char*> defaults[] = {
-        {&ProjectSettings::ReportTableHeaderFGColour, "#000000"},
-        {&ProjectSettings::ReportTableHeaderBGColour, "#8888DD"},
-        {&ProjectSettings::ReportTableBodyFGColour, "#000000"},
-        {&ProjectSettings::ReportTableBodyBGColour, "#BBBBDD"},
-    };
-    for (const auto& [colour, value] : defaults)
-        if ((settings.*colour).isEmpty()) settings.*colour = QString::fromLatin1(value);
+    const ProjectSettings defaults = DefaultProjectSettings();
+    for (QString ProjectSettings::*colour :
+         {&ProjectSettings::ReportTableHeaderFGColour, &ProjectSettings::ReportTableHeaderBGColour,
+          &ProjectSettings::ReportTableBodyFGColour, &ProjectSettings::ReportTableBodyBGColour}) {
+        if ((settings.*colour).isEmpty()) settings.*colour = defaults.*colour;
+    }
 }
 
 QString DocumentProject(AppContext& context, const QString& projectListText, qint32 parseID) {
