@@ -39,6 +39,9 @@ inline QString FromWide(const SQLWCHAR* text, qsizetype length) {
 
 // The error list of a call on handle that returned result: every diagnostic record the call
 // left, or one record naming the function when the driver left none.
+// Every diagnostic record the handle holds, in order (the informational ones of a call that
+// succeeded with info included).
+OdbcErrors DiagnosticRecords(const OdbcHandle& handle);
 OdbcErrors FailedCallErrors(const OdbcHandle& handle, SQLRETURN result, const char* function);
 
 }  // namespace quorvane

@@ -13,6 +13,7 @@ bool OdbcConnection::open(const QString& connectionString, int connectTimeoutSec
                           int commandTimeoutSeconds) {
     close();
     errors_.clear();
+    messages_.clear();
     OdbcHandle environment = OdbcHandle::allocate(OdbcHandle::Kind::Environment, nullptr, errors_);
     if (!environment.isValid()) {
         return false;
@@ -30,6 +31,7 @@ bool OdbcConnection::open(const QString& connectionString, int connectTimeoutSec
         errors_ = FailedCallErrors(connection, result, "SQLDriverConnect");
         return false;
     }
+    if (result == SQL_SUCCESS_WITH_INFO) messages_ = DiagnosticRecords(connection);
     session_ = std::make_shared<OdbcSession>(std::move(environment), std::move(connection));
     commandTimeoutSeconds_ = commandTimeoutSeconds;
     return true;

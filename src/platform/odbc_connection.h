@@ -32,6 +32,8 @@ class OdbcConnection {
     // Every diagnostic record of the last failed open() or execute(), in order; empty after
     // one that succeeded.
     const OdbcErrors& errors() const { return errors_; }
+    // What the driver reported while the last open() succeeded (warnings, notes); often none.
+    const OdbcErrors& messages() const { return messages_; }
 
     // Runs one statement. Returns its rows, or a closed set when it returns none or fails;
     // errors() tells the two apart. A statement that runs past the command time-out is
@@ -42,6 +44,7 @@ class OdbcConnection {
     std::shared_ptr<OdbcSession> session_;
     int commandTimeoutSeconds_ = 0;
     OdbcErrors errors_;
+    OdbcErrors messages_;
     OdbcWatchdog watchdog_;
 };
 

@@ -12,7 +12,7 @@ constexpr SQLSMALLINT kMaxRecords = 100;
 
 }  // namespace
 
-OdbcErrors FailedCallErrors(const OdbcHandle& handle, SQLRETURN result, const char* function) {
+OdbcErrors DiagnosticRecords(const OdbcHandle& handle) {
     OdbcErrors errors;
     const SQLSMALLINT type = HandleType(handle.kind());
     for (SQLSMALLINT record = 1; handle.isValid() && record <= kMaxRecords; ++record) {
@@ -33,6 +33,11 @@ OdbcErrors FailedCallErrors(const OdbcHandle& handle, SQLRETURN result, const ch
         const qsizetype textLength = std::min<qsizetype>(length, message.size() - 1);
         errors.append({FromWide(state, 5), native, FromWide(message.data(), textLength)});
     }
+    return errors;
+}
+
+OdbcErrors FailedCallErrors(const OdbcHandle& handle, SQLRETURN result, const char* function) {
+    OdbcErrors errors = DiagnosticRecords(handle);
     if (errors.isEmpty()) {
         const QString what = result == SQL_INVALID_HANDLE ? QStringLiteral("an invalid handle")
                                                           : QStringLiteral("no diagnostic record");

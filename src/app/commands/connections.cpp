@@ -127,7 +127,9 @@ ConnectionTestResult TestConnection(const QString& connectionString, bool usesOw
     OdbcConnection connection;
     const bool opened = connection.open(connectionString, 5, 0);
     QString messages;
-    for (const OdbcError& error : connection.errors()) messages += "  " + error.message + kCrLf;
+    for (const OdbcError& error : opened ? connection.messages() : connection.errors()) {
+        messages += "  " + error.message + kCrLf;
+    }
     const QString shown = MaskConnectionStringPasswords(connectionString);
 
     ConnectionTestResult result;
