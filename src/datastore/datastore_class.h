@@ -62,6 +62,9 @@ class DataStoreBatch {
     std::shared_ptr<SqliteConnection> connection_;
 };
 
+// A Boolean as the statements for column, trigger and connection flags write it: 1 or 0.
+inline QString SqlFlag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
 // A DataStoreClass already given the context's DataStoreConnectionString.
 DataStoreClass ConnectedDataStore(AppContext& context);
 

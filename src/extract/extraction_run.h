@@ -54,9 +54,6 @@ struct ExtractionRun {
     OdbcRecordSet runStatement(const QString& statement, const QString& indent);
 };
 
-// A flag as the DataStore's column and trigger statements write it.
-inline QString SqlFlag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
-
 // `name` with its backquotes doubled, in backquotes: a name as MySQL statements write it.
 QString MySqlName(const QString& name);
 

@@ -32,16 +32,7 @@ bool MentionsCreateFunction(QString text) {
     return text.toUpper().remove(u' ').remove(u'\t').contains("CREATEFUNCTION");
 }
 
-class ExtractedRoutines : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        run_ = testing::SharedFixtureExtraction();
-        ASSERT_NE(run_, nullptr);
-        ASSERT_GT(run_->parseID, 0);
-    }
-
-    FixtureExtraction* run_ = nullptr;
-};
+class ExtractedRoutines : public testing::SharedExtractionTest {};
 
 TEST_F(ExtractedRoutines, EveryRoutineOfTheDatabaseInAnyCaseIsStored) {
     ServerCatalogue server(run_->server);

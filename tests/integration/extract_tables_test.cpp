@@ -15,16 +15,7 @@ using testing::QuoteText;
 using testing::RowSet;
 using testing::ServerCatalogue;
 
-class ExtractedTables : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        run_ = testing::SharedFixtureExtraction();
-        ASSERT_NE(run_, nullptr);
-        ASSERT_GT(run_->parseID, 0);
-    }
-
-    FixtureExtraction* run_ = nullptr;
-};
+class ExtractedTables : public testing::SharedExtractionTest {};
 
 TEST_F(ExtractedTables, EveryTableAndColumnTheServerListsIsStored) {
     ServerCatalogue server(run_->server);

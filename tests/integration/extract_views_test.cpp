@@ -19,16 +19,7 @@ using testing::ServerCatalogue;
 // Names of views that are never documented, compared in lower case.
 const QString kSkippedViews = "('dtproperties', 'sysconstraints', 'syssegments')";
 
-class ExtractedViews : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        run_ = testing::SharedFixtureExtraction();
-        ASSERT_NE(run_, nullptr);
-        ASSERT_GT(run_->parseID, 0);
-    }
-
-    FixtureExtraction* run_ = nullptr;
-};
+class ExtractedViews : public testing::SharedExtractionTest {};
 
 TEST_F(ExtractedViews, EveryViewIsStoredWithItsCreationStatementAndColumns) {
     size_t viewTotal = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -26,5 +28,17 @@ struct FixtureExtraction {
 
 // The shared run; nullptr (after a test failure saying why) when the test server is not set up.
 FixtureExtraction* SharedFixtureExtraction();
+
+// Tests that read what the shared run stored.
+class SharedExtractionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        run_ = SharedFixtureExtraction();
+        ASSERT_NE(run_, nullptr);
+        ASSERT_GT(run_->parseID, 0);
+    }
+
+    FixtureExtraction* run_ = nullptr;
+};
 
 }  // namespace quorvane::testing

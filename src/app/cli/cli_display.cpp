@@ -4,10 +4,10 @@
 
 namespace quorvane {
 
-CliDisplay::CliDisplay(bool quiet) : err_(stderr), quiet_(quiet) {}
+CliDisplay::CliDisplay() : err_(stderr) {}
 
 void CliDisplay::updateStatus(const QString& statusMessage) {
-    if (!quiet_) err_ << statusMessage.trimmed() << Qt::endl;
+    err_ << statusMessage.trimmed() << Qt::endl;
 }
 
 // Every column passes through the current item: too many lines for a terminal or a CI log.
@@ -16,7 +16,7 @@ void CliDisplay::updateCurrentItem(const QString&) {}
 
 void CliDisplay::setProgressValue(double value) {
     value_ = value;
-    if (quiet_ || maximum_ <= 0) return;
+    if (maximum_ <= 0) return;
     const int percent = static_cast<int>(100.0 * value_ / maximum_);
     if (percent != lastPercent_ && percent % 10 == 0) {
         err_ << "Progress: " << percent << "%" << Qt::endl;

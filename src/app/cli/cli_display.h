@@ -10,7 +10,7 @@ namespace quorvane {
 // answered by a flag the caller sets (there is nobody to ask).
 class CliDisplay : public Display {
   public:
-    explicit CliDisplay(bool quiet = false);
+    CliDisplay();
 
     void updateStatus(const QString& statusMessage) override;
     void updateCurrentItem(const QString& currentItem) override;
@@ -28,7 +28,6 @@ class CliDisplay : public Display {
 
   private:
     QTextStream err_;
-    bool quiet_;
     bool answer_ = false;
     double value_ = 0;
     double maximum_ = 0;

@@ -12,8 +12,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString Flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
-
 }  // namespace
 
 QList<ConnectionListEntry> ListConnections(AppContext& context) {
@@ -64,8 +62,8 @@ qint32 AddConnection(AppContext& context, const ConnectionRecord& connection) {
         EscapeSQLText(connection.DatabaseServer) + "', '" +
         EscapeSQLText(connection.DatabaseUserName) + "', '" +
         EscapeSQLText(connection.DatabasePassword) + "', 0, " +
-        Flag(connection.UseConnectionString) + ", '" + EscapeSQLText(connection.ConnectionString) +
-        "' ) ");
+        SqlFlag(connection.UseConnectionString) + ", '" +
+        EscapeSQLText(connection.ConnectionString) + "' ) ");
 }
 
 bool UpdateConnection(AppContext& context, const ConnectionRecord& connection) {
@@ -74,7 +72,7 @@ bool UpdateConnection(AppContext& context, const ConnectionRecord& connection) {
         "UPDATE t_Connections SET DatabaseServer = '" + EscapeSQLText(connection.DatabaseServer) +
         "', DatabaseUserName = '" + EscapeSQLText(connection.DatabaseUserName) +
         "', DatabasePassword = '" + EscapeSQLText(connection.DatabasePassword) +
-        "', UseConnectionString = " + Flag(connection.UseConnectionString) +
+        "', UseConnectionString = " + SqlFlag(connection.UseConnectionString) +
         ", ConnectionString = '" + EscapeSQLText(connection.ConnectionString) +
         "', fk_ConnectionVersionID = 0 WHERE ConnectionID = " +
         QString::number(connection.ConnectionID));
