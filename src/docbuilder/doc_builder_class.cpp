@@ -14,7 +14,6 @@
 #include "docbuilder/output_names.h"
 #include "docbuilder/progress_plan.h"
 #include "docbuilder/rtf_report.h"
-#include "platform/child_process.h"
 #include "support/log_file.h"
 #include "support/report_error.h"
 
@@ -213,33 +212,43 @@ void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
     } else {
         // A help file left by an earlier build must not pass for this build's.
         QFile::remove(chmPath);
-        QByteArray output;
-        const qint32 exitCode =
-            ExecCmd(command.program, command.arguments, DocFolderPath_, &output);
+        const std::chrono::milliseconds timeLimit = compileTimeLimit_.For(FilesCreated_.size());
+        const ChildProcessResult run =
+            ExecCmd(command.program, command.arguments, DocFolderPath_, timeLimit);
         // The compiler's own log file is named in the project file; chmcmd does not write it.
         const QString logFile = ProjectFileName(projectName, "_HTMLHelpLog.txt");
-        CreateFile(DocFolderPath_, logFile, QString::fromUtf8(output));
-        // chmcmd exits 0 even when it fails: only a non-empty help file counts as compiled.
-        if (QFileInfo(chmPath).size() <= 0) {
-            ReportError(context_, exitCode,
-                        "The HTML Help compiler did not produce " + chmPath + " (exit code " +
-                            QString::number(exitCode) + "; see " + logFile + ")",
+        CreateFile(DocFolderPath_, logFile, QString::fromUtf8(run.output));
+        QString failure;
+        if (run.timedOut) {
+            // Whatever it wrote before it was ended is not a help file.
+            QFile::remove(chmPath);
+            failure = "it was ended after running for " + DurationText(timeLimit);
+        } else if (QFileInfo(chmPath).size() <= 0) {
+            // chmcmd exits 0 even when it fails: only a non-empty help file counts as compiled.
+            failure = "exit code " + QString::number(run.exitCode);
+        }
+        if (!failure.isEmpty()) {
+            ReportError(context_, run.exitCode,
+                        "The HTML Help compiler did not produce " + chmPath + " (" + failure +
+                            "; see " + logFile + ")",
                         where);
         }
     }
     IncrementProgress(display, compileShare);
 }
 
-qint32 DocBuilderClass::ExecCmd(const QString& program, const QStringList& arguments,
-                                const QString& workingFolder, QByteArray* output) {
-    const ChildProcessResult result = RunChildProcess(program, arguments, workingFolder);
-    if (output) *output = result.output;
+ChildProcessResult DocBuilderClass::ExecCmd(const QString& program, const QStringList& arguments,
+                                            const QString& workingFolder,
+                                            std::chrono::milliseconds timeLimit) {
+    Display& display = context_.display();
+    const ChildProcessResult result = RunChildProcess(
+        program, arguments, workingFolder, {timeLimit, [&display] { display.processEvents(); }});
     if (!result.started) {
         ReportError(context_, -1, "Cannot start " + program + ": " + result.errorText,
                     {"DocBuilderClass", "ExecCmd", "Program As String, Arguments As String",
                      program + ", " + arguments.join(' '), "Running Command"});
     }
-    return result.exitCode;
+    return result;
 }
 
 }  // namespace quorvane

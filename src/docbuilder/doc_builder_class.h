@@ -3,10 +3,13 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 
 #include "datastore/record_set.h"
+#include "docbuilder/html_help_compiler.h"
 #include "docbuilder/object_pages.h"
+#include "platform/child_process.h"
 
 namespace quorvane {
 
@@ -85,11 +88,17 @@ class DocBuilderClass {
     QString GetHTMLHelpIndexFile() const;
     QString GetHTMLHelpTableOfContentsFile();
 
-    // Runs program with arguments (no shell) in workingFolder and waits for its end without a
-    // time limit. Returns its exit code; -1 when it could not be started (reported) or crashed.
-    // The program's output goes to output when one is given.
-    qint32 ExecCmd(const QString& program, const QStringList& arguments,
-                   const QString& workingFolder, QByteArray* output = nullptr);
+    // How long the HTML Help compiler may run; the default suits real compiles, a test gives a
+    // short one.
+    void SetHTMLHelpCompileTimeLimit(const HTMLHelpCompileTimeLimit& limit) {
+        compileTimeLimit_ = limit;
+    }
+
+    // Runs program with arguments (no shell) in workingFolder, letting window events run while
+    // it waits, and ends it, with every process it started, once timeLimit has passed. A
+    // program that cannot be started is reported here; the caller judges the rest.
+    ChildProcessResult ExecCmd(const QString& program, const QStringList& arguments,
+                               const QString& workingFolder, std::chrono::milliseconds timeLimit);
 
     // What the page writers read and use.
     AppContext& context() const { return context_; }
@@ -120,6 +129,7 @@ class DocBuilderClass {
 
     AppContext& context_;
     ObjectPageBuilders objectPages_;
+    HTMLHelpCompileTimeLimit compileTimeLimit_;
 
     QString DatabaseStoreConnectionString_;
     std::unique_ptr<DataStoreClass> DataStore_;

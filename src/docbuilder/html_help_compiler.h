@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 
 namespace quorvane {
 
@@ -14,6 +15,20 @@ struct HTMLHelpCompilerCommand {
     // double quotes. The process itself gets the argument list, never this text.
     QString CommandLine() const;
 };
+
+// How long the compiler may run before it is ended and the compile counts as failed: base plus
+// perHundredPages for every hundred pages begun. Its time grows faster than its pages: chmcmd
+// 3.2.2 took 16 s for 1,000 pages of 8 KB and 3 minutes for 5,000 on a busy 2-core machine.
+// The default stays well above that, to stop a compiler that hangs, not one that is slow.
+struct HTMLHelpCompileTimeLimit {
+    std::chrono::milliseconds base = std::chrono::minutes(5);
+    std::chrono::milliseconds perHundredPages = std::chrono::minutes(1);
+
+    std::chrono::milliseconds For(qsizetype pageCount) const;
+};
+
+// A duration for a person: "5 minutes", "1 minute", "0.5 seconds".
+QString DurationText(std::chrono::milliseconds duration);
 
 // An executable named hhc in the program folder when there is one, otherwise chmcmd from the
 // PATH. The compiler runs in the output folder, where chmcmd writes the compiled file.

@@ -1,9 +1,11 @@
 // The build driver: its steps, status and log lines, progress, and the HTML Help compile.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cerrno>
 
 #include "build_fixture.h"
 
@@ -152,6 +154,52 @@ TEST(BuildDocumentation, HelpCompilerRunsWithArgumentsInTheOutputFolder) {
         EXPECT_TRUE(ReadFileText(t.context().CurrentLogFile)
                         .contains("**Documentation generation completed for project 'My Shop'**"));
     }
+}
+
+TEST(BuildDocumentation, HelpCompilerPastItsTimeLimitIsEndedAndTheCompileFails) {
+    TestContext t;
+    // A compiler that hangs: it notes its process ID, leaves a partial help file and sleeps.
+    QFile script(t.path("hhc"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/hhc.pid\"\n"
+        "printf partial > \"$(basename \"$1\" .hhp).chm\"\nexec sleep 600\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ParseSeed seed(t.context(), "Shop");
+    t.context().CurrentProject = AllKindsProject("Shop");
+    DocBuilderClass builder(t.context());
+    builder.SetHTMLHelpCompileTimeLimit({std::chrono::seconds(1), std::chrono::seconds(0)});
+    const QString folder = BuildSite(t, seed.parseID(), {true, false, false}, &builder);
+
+    EXPECT_TRUE(t.display().errorsBox.contains(
+        "The HTML Help compiler did not produce " + folder +
+        "/Shop.chm (it was ended after running for 1 second; see Shop_HTMLHelpLog.txt)"))
+        << t.display().errorsBox.toStdString();
+    const pid_t compiler = ReadFileText(t.path("hhc.pid")).trimmed().toInt();
+    ASSERT_GT(compiler, 0);
+    EXPECT_EQ(::kill(compiler, 0), -1) << "the compiler still runs";
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/Shop.chm"));
+    EXPECT_TRUE(ReadFileText(t.context().CurrentLogFile)
+                    .contains("**Documentation generation completed for project 'Shop'**"));
+}
+
+TEST(HTMLHelpCompileTimeLimit, GrowsWithEveryHundredPagesBegun) {
+    const HTMLHelpCompileTimeLimit limit;
+    struct Case {
+        qsizetype pages;
+        qint64 minutes;
+    };
+    const Case cases[] = {{0, 5}, {1, 6}, {100, 6}, {101, 7}, {2500, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pages);
+        EXPECT_EQ(limit.For(c.pages), std::chrono::minutes(c.minutes));
+    }
+    EXPECT_EQ(DurationText(std::chrono::minutes(1)), "1 minute");
+    EXPECT_EQ(DurationText(std::chrono::minutes(30)), "30 minutes");
+    EXPECT_EQ(DurationText(std::chrono::milliseconds(90'000)), "90 seconds");
+    EXPECT_EQ(DurationText(std::chrono::milliseconds(250)), "0.25 seconds");
 }
 
 TEST(BuildDocumentation, CompiledHelpFileHoldsEveryPage) {
