@@ -52,7 +52,6 @@ class AppContext {
     ProjectSettings CurrentProject;
     QString ProjectOutputFolder;
     QString CurrentLogFile;
-    QString EditMode;
     qint32 ObjectCount = 0;
     std::array<bool, 5> ConnectionVersionFlags{};
 

@@ -13,7 +13,6 @@
 #include "app/commands/connection_string.h"
 #include "app/context.h"
 #include "editors/editor_controls.h"
-#include "editors/form_edit_connections.h"
 
 namespace quorvane {
 
@@ -27,8 +26,10 @@ constexpr int kFieldLength = 255;
 
 }  // namespace
 
-FormConnection::FormConnection(AppContext& context, FormEditConnections& owner)
-    : QDialog(&owner), context_(context), owner_(owner) {
+FormConnection::FormConnection(AppContext& context, EditMode mode, qint32 connectionID,
+                               QWidget* owner)
+    : QDialog(owner), context_(context), mode_(mode) {
+    connection_.ConnectionID = mode_ == EditMode::EditConnection ? connectionID : 0;
     buildControls();
     editors::MakeFixedDialog(*this, "FormConnection", "Edit Database Connection");
     loadConnection();
@@ -99,13 +100,13 @@ void FormConnection::buildControls() {
 }
 
 void FormConnection::loadConnection() {
-    if (context_.EditMode != "EDIT CONNECTION") {
+    if (mode_ != EditMode::EditConnection) {
         CommandOK->setText("Add");
         TextConnectionString->setEnabled(false);
         return;
     }
     CommandOK->setText("Update");
-    connection_ = LoadConnection(context_, owner_.SelectedConnectionID());
+    connection_ = LoadConnection(context_, connection_.ConnectionID);
     TextDatabaseServer->setText(connection_.DatabaseServer);
     TextDatabaseUserName->setText(connection_.DatabaseUserName);
     TextDatabasePassword->setText(connection_.DatabasePassword);
@@ -153,20 +154,18 @@ void FormConnection::CommandTestConnection_Click() {
 
 void FormConnection::CommandOK_Click() {
     ConnectionRecord saved;
-    saved.ConnectionID = owner_.SelectedConnectionID();
+    saved.ConnectionID = connection_.ConnectionID;
     saved.DatabaseServer = TextDatabaseServer->text();
     saved.DatabaseUserName = TextDatabaseUserName->text();
     saved.DatabasePassword = TextDatabasePassword->text();
     saved.UseConnectionString = CheckConnectionString->isChecked();
     saved.ConnectionString = TextConnectionString->toPlainText();
 
-    if (context_.EditMode == "EDIT CONNECTION") {
+    if (mode_ == EditMode::EditConnection) {
         UpdateConnection(context_, saved);
     } else {
         AddConnection(context_, saved);
-        owner_.EnableEditing();
     }
-    owner_.UpdateFormSettings();
     accept();
 }
 

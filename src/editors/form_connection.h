@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "app/commands/connections.h"
+#include "editors/edit_mode.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -12,17 +13,16 @@ class QPushButton;
 namespace quorvane {
 
 class AppContext;
-class FormEditConnections;
 
-// Adds a database connection ("ADD CONNECTION") or edits the one selected in the connections
-// list ("EDIT CONNECTION"), with a live preview of the resulting connection string (passwords
-// masked) and a connection test.
+// Adds a database connection (EditMode::AddConnection) or edits one (EditMode::EditConnection),
+// with a live preview of the resulting connection string (passwords masked) and a connection
+// test. A save accepts the dialog; Cancel rejects it.
 class FormConnection : public QDialog {
     Q_OBJECT
 
   public:
-    // Reads EditMode and, when editing, the connection selected in owner.
-    FormConnection(AppContext& context, FormEditConnections& owner);
+    // connectionID: the connection to edit; ignored when adding.
+    FormConnection(AppContext& context, EditMode mode, qint32 connectionID, QWidget* owner);
 
     // Shows the string the connection would use, its passwords masked.
     void UpdateResultingConnectionString();
@@ -40,7 +40,7 @@ class FormConnection : public QDialog {
     QString resultingConnectionString() const;
 
     AppContext& context_;
-    FormEditConnections& owner_;
+    const EditMode mode_;
     // The connection as loaded; a new connection starts empty.
     ConnectionRecord connection_;
 

@@ -15,9 +15,7 @@
 
 namespace quorvane {
 
-using editors::IDAt;
 using editors::MakeButton;
-using editors::SelectedRow;
 
 FormEditConnections::FormEditConnections(AppContext& context, QWidget* owner)
     : QDialog(owner), context_(context) {
@@ -76,7 +74,6 @@ void FormEditConnections::UpdateFormSettings() {
         const QSignalBlocker blocker(ListConnections);
         ListConnections->clear();
     }
-    ConnectionIDByListIndex.clear();
 
     const QList<ConnectionListEntry> connections = quorvane::ListConnections(context_);
     if (connections.isEmpty()) {
@@ -85,41 +82,46 @@ void FormEditConnections::UpdateFormSettings() {
         return;
     }
     const QSignalBlocker blocker(ListConnections);
-    for (int position = 0; position < connections.size(); ++position) {
-        ListConnections->addItem(connections[position].DatabaseServer);
-        ConnectionIDByListIndex[position] = connections[position].ConnectionID;
+    for (const ConnectionListEntry& connection : connections) {
+        editors::AddRowWithID(*ListConnections, connection.DatabaseServer, connection.ConnectionID);
     }
 }
 
-void FormEditConnections::EnableEditing() {
-    CommandEditConnection->setEnabled(true);
-    CommandDeleteConnection->setEnabled(true);
-}
-
-qint32 FormEditConnections::SelectedConnectionID() const {
-    return IDAt(ConnectionIDByListIndex, SelectedRow(*ListConnections));
-}
-
 void FormEditConnections::ListConnections_Click() {
-    if (SelectedRow(*ListConnections) >= 0) CommandEditConnection->setEnabled(true);
+    if (!ListConnections->selectedItems().isEmpty()) CommandEditConnection->setEnabled(true);
 }
 
-void FormEditConnections::CommandAddConnection_Click() { openEditor("ADD CONNECTION"); }
+void FormEditConnections::CommandAddConnection_Click() {
+    connectionEditor(EditMode::AddConnection)->exec();
+}
 
 void FormEditConnections::CommandEditConnection_Click() {
-    if (SelectedRow(*ListConnections) >= 0) openEditor("EDIT CONNECTION");
+    if (!ListConnections->selectedItems().isEmpty()) {
+        connectionEditor(EditMode::EditConnection)->exec();
+    }
 }
 
 void FormEditConnections::CommandDeleteConnection_Click() {
-    if (DeleteConnection(context_, SelectedConnectionID()) == DeleteOutcome::Deleted) {
+    if (DeleteConnection(context_, editors::SelectedID(*ListConnections)) ==
+        DeleteOutcome::Deleted) {
         UpdateFormSettings();
     }
 }
 
-void FormEditConnections::openEditor(const QString& editMode) {
-    context_.EditMode = editMode;
-    FormConnection editor(context_, *this);
-    editor.exec();
+std::unique_ptr<FormConnection> FormEditConnections::connectionEditor(EditMode mode) {
+    auto editor = std::make_unique<FormConnection>(context_, mode,
+                                                   editors::SelectedID(*ListConnections), this);
+    connect(editor.get(), &QDialog::accepted, this, [this, mode] { applySavedConnection(mode); });
+    return editor;
+}
+
+void FormEditConnections::applySavedConnection(EditMode mode) {
+    // After the first connection was added there is something to edit and delete.
+    if (mode == EditMode::AddConnection) {
+        CommandEditConnection->setEnabled(true);
+        CommandDeleteConnection->setEnabled(true);
+    }
+    UpdateFormSettings();
 }
 
 }  // namespace quorvane

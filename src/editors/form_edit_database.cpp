@@ -8,15 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/commands/databases.h"
 #include "app/context.h"
 #include "editors/editor_controls.h"
-#include "editors/form_edit_project.h"
 
 namespace quorvane {
 
-using editors::IDAt;
 using editors::MakeButton;
 using editors::MakeLabel;
 
@@ -26,12 +25,17 @@ constexpr int kNameLength = 255;
 
 }  // namespace
 
-FormEditDatabase::FormEditDatabase(AppContext& context, FormEditProject& owner)
-    : QDialog(&owner), context_(context), owner_(owner) {
+FormEditDatabase::FormEditDatabase(AppContext& context, EditMode mode, qint32 projectID,
+                                   qint32 databaseID, QWidget* owner)
+    : QDialog(owner),
+      context_(context),
+      mode_(mode),
+      ProjectID(projectID),
+      DatabaseID(mode == EditMode::EditDatabase ? databaseID : 0) {
     buildControls();
     editors::MakeFixedDialog(*this, "FormEditDatabase", "Edit Database");
 
-    const bool editing = context_.EditMode == "EDIT DATABASE";
+    const bool editing = mode_ == EditMode::EditDatabase;
     CommandEditProject->setText(editing ? "Update" : "Add");
     listConnections();
     if (editing) {
@@ -72,38 +76,32 @@ void FormEditDatabase::buildControls() {
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// Each choice carries its ConnectionID as item data.
 void FormEditDatabase::listConnections() {
     ComboConnection->clear();
-    ConnectionIDByListIndex.clear();
-    const QList<ConnectionListEntry> connections = ListConnectionChoices(context_);
-    for (int position = 0; position < connections.size(); ++position) {
-        ComboConnection->addItem(connections[position].DatabaseServer);
-        ConnectionIDByListIndex[position] = connections[position].ConnectionID;
+    for (const ConnectionListEntry& connection : ListConnectionChoices(context_)) {
+        ComboConnection->addItem(connection.DatabaseServer, connection.ConnectionID);
     }
 }
 
 // Shows the stored name and connection; a connection no longer listed selects the first one.
 void FormEditDatabase::loadDatabase() {
-    DatabaseID = owner_.SelectedDatabaseID();
     const DatabaseEntry database = LoadDatabase(context_, DatabaseID);
     TextDatabaseName->setText(database.DatabaseName);
-    int position = 0;
-    for (const auto& [listIndex, connectionID] : ConnectionIDByListIndex) {
-        if (connectionID == database.fk_ConnectionID) position = listIndex;
-    }
-    ComboConnection->setCurrentIndex(ComboConnection->count() > 0 ? position : -1);
+    // Identities are unique, so the one choice that carries the stored ID is the last as well.
+    const int stored = ComboConnection->findData(database.fk_ConnectionID);
+    ComboConnection->setCurrentIndex(ComboConnection->count() > 0 ? std::max(stored, 0) : -1);
 }
 
 void FormEditDatabase::CommandEditProject_Click() {
     const QString name = TextDatabaseName->text();
-    const qint32 connectionID = IDAt(ConnectionIDByListIndex, ComboConnection->currentIndex());
-    if (context_.EditMode == "EDIT DATABASE") {
+    // 0 when no connection is chosen.
+    const qint32 connectionID = ComboConnection->currentData().toInt();
+    if (mode_ == EditMode::EditDatabase) {
         UpdateDatabase(context_, DatabaseID, name, connectionID);
     } else {
-        AddDatabase(context_, context_.SelectedProjectID, name, connectionID);
+        AddDatabase(context_, ProjectID, name, connectionID);
     }
-    owner_.EnableUpdate();
-    owner_.UpdateFormSettings();
     accept();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <map>
+
+#include "editors/edit_mode.h"
 
 class QComboBox;
 class QLineEdit;
@@ -10,17 +11,18 @@ class QPushButton;
 namespace quorvane {
 
 class AppContext;
-class FormEditProject;
 
-// Adds a database to the project ("ADD DATABASE") or edits the one selected in the project
-// editor ("EDIT DATABASE"): its name and the connection it is read through.
+// Adds a database to a project (EditMode::AddDatabase) or edits one of its databases
+// (EditMode::EditDatabase): its name and the connection it is read through. A save accepts the
+// dialog; Cancel rejects it.
 class FormEditDatabase : public QDialog {
     Q_OBJECT
 
   public:
-    FormEditDatabase(AppContext& context, FormEditProject& owner);
-
-    const std::map<int, qint32>& connectionIDByListIndex() const { return ConnectionIDByListIndex; }
+    // projectID: the project a new database is added to. databaseID: the database to edit;
+    // ignored when adding.
+    FormEditDatabase(AppContext& context, EditMode mode, qint32 projectID, qint32 databaseID,
+                     QWidget* owner);
 
   public slots:
     void CommandEditProject_Click();
@@ -31,10 +33,9 @@ class FormEditDatabase : public QDialog {
     void loadDatabase();
 
     AppContext& context_;
-    FormEditProject& owner_;
-    qint32 DatabaseID = 0;
-    // 0-based position in the connection drop-down list -> ConnectionID.
-    std::map<int, qint32> ConnectionIDByListIndex;
+    const EditMode mode_;
+    const qint32 ProjectID;
+    const qint32 DatabaseID;
 
     QLineEdit* TextDatabaseName = nullptr;
     QComboBox* ComboConnection = nullptr;

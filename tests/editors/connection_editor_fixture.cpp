@@ -27,9 +27,8 @@ void ConnectionEditorTest::selectRow(int row) {
     }
 }
 
-FormConnection& ConnectionEditorTest::openEditor(const QString& editMode) {
-    context().EditMode = editMode;
-    editor_ = std::make_unique<FormConnection>(context(), *list_);
+FormConnection& ConnectionEditorTest::openEditor(EditMode mode) {
+    editor_ = list_->connectionEditor(mode);
     return *editor_;
 }
 

@@ -26,7 +26,7 @@ class ConnectionEditorTest : public ::testing::Test {
     FormEditConnections& openList();
     // Selects the row of the connections list; -1 clears the selection.
     void selectRow(int row);
-    FormConnection& openEditor(const QString& editMode);
+    FormConnection& openEditor(EditMode mode);
 
     template <typename T>
     static T* control(QWidget& window, const char* name) {

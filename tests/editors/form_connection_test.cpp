@@ -23,14 +23,15 @@ TEST_F(FormConnectionTest, CaptionAndFieldsFollowTheEditMode) {
     openList();
     selectRow(0);
     struct Case {
-        const char* mode;
+        const char* name;
+        EditMode mode;
         const char* okCaption;
         const char* server;
         bool connectionStringEnabled;
     };
-    for (const Case& c : {Case{"ADD CONNECTION", "Add", "", false},
-                          Case{"EDIT CONNECTION", "Update", "db.example", false}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case& c : {Case{"add", EditMode::AddConnection, "Add", "", false},
+                          Case{"edit", EditMode::EditConnection, "Update", "db.example", false}}) {
+        SCOPED_TRACE(c.name);
         FormConnection& editor = openEditor(c.mode);
         EXPECT_EQ(editor.windowTitle(), "Edit Database Connection");
         EXPECT_EQ(control<QPushButton>(editor, "CommandOK")->text(), c.okCaption);
@@ -42,7 +43,7 @@ TEST_F(FormConnectionTest, CaptionAndFieldsFollowTheEditMode) {
 
 TEST_F(FormConnectionTest, PreviewMasksThePasswordAndFollowsTheCheckBox) {
     openList();
-    FormConnection& editor = openEditor("ADD CONNECTION");
+    FormConnection& editor = openEditor(EditMode::AddConnection);
     auto* password = control<QLineEdit>(editor, "TextDatabasePassword");
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 
@@ -75,7 +76,7 @@ TEST_F(FormConnectionTest, PreviewMasksThePasswordAndFollowsTheCheckBox) {
 
 TEST_F(FormConnectionTest, SavedValuesReadBackUnchanged) {
     openList();
-    FormConnection& adding = openEditor("ADD CONNECTION");
+    FormConnection& adding = openEditor(EditMode::AddConnection);
     QTest::keyClicks(control<QLineEdit>(adding, "TextDatabaseServer"), "db.o'hara");
     QTest::keyClicks(control<QLineEdit>(adding, "TextDatabaseUserName"), "o'neil");
     QTest::keyClicks(control<QLineEdit>(adding, "TextDatabasePassword"), "it's'' a secret");
@@ -93,7 +94,7 @@ TEST_F(FormConnectionTest, SavedValuesReadBackUnchanged) {
     EXPECT_TRUE(control<QPushButton>(*list_, "CommandDeleteConnection")->isEnabled());
 
     selectRow(0);
-    FormConnection& editing = openEditor("EDIT CONNECTION");
+    FormConnection& editing = openEditor(EditMode::EditConnection);
     EXPECT_EQ(control<QLineEdit>(editing, "TextDatabasePassword")->text(), "it's'' a secret");
     control<QCheckBox>(editing, "CheckConnectionString")->click();
     QTest::keyClicks(control<QPlainTextEdit>(editing, "TextConnectionString"), "DSN='x';");
@@ -108,7 +109,7 @@ TEST_F(FormConnectionTest, SavedValuesReadBackUnchanged) {
 
 TEST_F(FormConnectionTest, CancelSavesNothing) {
     openList();
-    FormConnection& editor = openEditor("ADD CONNECTION");
+    FormConnection& editor = openEditor(EditMode::AddConnection);
     editor.show();
     QTest::keyClicks(control<QLineEdit>(editor, "TextDatabaseServer"), "db1");
     QTest::keyClick(&editor, Qt::Key_Escape);
@@ -118,7 +119,7 @@ TEST_F(FormConnectionTest, CancelSavesNothing) {
 
 TEST_F(FormConnectionTest, TestConnectionReportsAnUnreachableServer) {
     openList();
-    FormConnection& editor = openEditor("ADD CONNECTION");
+    FormConnection& editor = openEditor(EditMode::AddConnection);
     // Nothing listens on this loopback address, so the connection is refused at once.
     QTest::keyClicks(control<QLineEdit>(editor, "TextDatabaseServer"), "127.0.0.3");
     QTest::keyClicks(control<QLineEdit>(editor, "TextDatabaseUserName"), "nobody");

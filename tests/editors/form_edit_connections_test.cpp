@@ -6,6 +6,7 @@
 #include "app/commands/databases.h"
 #include "app/commands/projects.h"
 #include "connection_editor_fixture.h"
+#include "window/list_rows.h"
 
 namespace quorvane::testing {
 namespace {
@@ -14,7 +15,7 @@ using FormEditConnectionsTest = ConnectionEditorTest;
 
 const QString kDeleteQuestion = "Are you sure you want to remove this database connection?";
 
-TEST_F(FormEditConnectionsTest, ListsServersInOrderAndMapsPositions) {
+TEST_F(FormEditConnectionsTest, ListsServersInOrderEachRowWithItsID) {
     const qint32 beta = addConnection("beta");
     const qint32 alpha1 = addConnection("alpha");
     const qint32 alpha2 = addConnection("alpha");
@@ -26,10 +27,9 @@ TEST_F(FormEditConnectionsTest, ListsServersInOrderAndMapsPositions) {
     EXPECT_EQ(rows->item(0)->text(), "alpha");
     EXPECT_EQ(rows->item(1)->text(), "alpha");
     EXPECT_EQ(rows->item(2)->text(), "beta");
-    EXPECT_EQ(list.connectionIDByListIndex().at(2), beta);
-    EXPECT_EQ(
-        QSet<qint32>({list.connectionIDByListIndex().at(0), list.connectionIDByListIndex().at(1)}),
-        QSet<qint32>({alpha1, alpha2}));
+    const QList<qint32> ids = RowIDs(*rows);
+    EXPECT_EQ(ids[2], beta);
+    EXPECT_EQ(QSet<qint32>({ids[0], ids[1]}), QSet<qint32>({alpha1, alpha2}));
 }
 
 TEST_F(FormEditConnectionsTest, CommandStatesFollowRowsAndSelection) {

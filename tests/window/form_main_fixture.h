@@ -9,6 +9,7 @@
 
 #include "app/window/form_main.h"
 #include "common/test_context.h"
+#include "list_rows.h"
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
