@@ -53,6 +53,14 @@ TEST_F(FormEditProjectTest, NewProjectIsStoredAtOnceAndSavableAfterItsFirstDatab
     EXPECT_FALSE(in<QPushButton>(editor, "CommandEditDatabase")->isEnabled());
     EXPECT_FALSE(in<QPushButton>(editor, "CommandDeleteDatabase")->isEnabled());
 
+    // A database editor cancelled writes nothing and leaves the settings unsavable.
+    FormEditDatabase& cancelled = openDatabaseEditor(EditMode::AddDatabase);
+    QTest::keyClicks(in<QLineEdit>(cancelled, "TextDatabaseName"), "dropped");
+    cancelled.show();
+    QTest::keyClick(&cancelled, Qt::Key_Escape);
+    EXPECT_FALSE(update->isEnabled());
+    EXPECT_TRUE(ListProjectDatabases(context, stored->ProjectID).isEmpty());
+
     FormEditDatabase& adding = openDatabaseEditor(EditMode::AddDatabase);
     auto* choice = in<QComboBox>(adding, "ComboConnection");
     EXPECT_EQ(in<QPushButton>(adding, "CommandEditProject")->text(), "Add");

@@ -3,6 +3,7 @@
 // the window stays open until the run has ended.
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -175,6 +176,24 @@ TEST_P(FormMainBusyTest, CloseDuringARunWaitsForTheRunToEnd) {
     // The close the user asked for follows once the run has ended.
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(FormMainTest, TheWindowStaysBusyUntilTheOutermostBusyStateEnds) {
+    addProject("Sales");
+    FormMain& window = start();
+    clickProject("Sales");
+    auto* extract = control<QPushButton>("CommandExtractProjectData");
+    {
+        const FormMain::BusyState outer(window);
+        { const FormMain::BusyState inner(window); }
+        EXPECT_TRUE(window.isBusy());
+        EXPECT_FALSE(extract->isEnabled());
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_FALSE(window.isBusy());
+    EXPECT_TRUE(extract->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunCommands, FormMainBusyTest,
