@@ -84,14 +84,14 @@ void MakeFixedDialog(QDialog& dialog, const QString& name, const QString& captio
     if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-int SelectedRow(const QListWidget& list) {
-    const QList<QListWidgetItem*> selected = list.selectedItems();
-    return selected.isEmpty() ? -1 : list.row(selected.first());
+void AddRowWithID(QListWidget& list, const QString& text, qint32 id) {
+    auto* row = new QListWidgetItem(text, &list);
+    row->setData(Qt::UserRole, id);
 }
 
-qint32 IDAt(const std::map<int, qint32>& idByListIndex, int position) {
-    const auto found = idByListIndex.find(position);
-    return found == idByListIndex.end() ? 0 : found->second;
+qint32 SelectedID(const QListWidget& list) {
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
 }
 
 }  // namespace quorvane::editors

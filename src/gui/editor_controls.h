@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <map>
 
 class QCheckBox;
 class QDialog;
@@ -32,10 +31,10 @@ QLabel* MakeLabel(const QString& caption, QWidget* buddy, QWidget* parent);
 // A dialog of fixed size without minimise and maximise buttons, modal over its owner.
 void MakeFixedDialog(QDialog& dialog, const QString& name, const QString& caption);
 
-// The 0-based position of the list's selected item; -1 when none is selected.
-int SelectedRow(const QListWidget& list);
-
-// The identity a list position maps to; 0 when the position maps to none.
-qint32 IDAt(const std::map<int, qint32>& idByListIndex, int position);
+// Lists show names and dates; each row carries the identity of what it shows as its
+// Qt::UserRole data.
+void AddRowWithID(QListWidget& list, const QString& text, qint32 id);
+// The identity the selected row carries; 0 when no row is selected.
+qint32 SelectedID(const QListWidget& list);
 
 }  // namespace quorvane::editors

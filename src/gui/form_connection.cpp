@@ -10,9 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "commands/session.h"
 #include "gui/editor_controls.h"
-#include "gui/form_edit_connections.h"
-#include "gui/window_context.h"
 #include "support/connection_string.h"
 #include "support/product.h"
 
@@ -28,8 +27,9 @@ constexpr int kFieldLength = 255;
 
 }  // namespace
 
-FormConnection::FormConnection(WindowContext& context, FormEditConnections& owner)
-    : QDialog(&owner), context_(context), owner_(owner) {
+FormConnection::FormConnection(Session& session, EditMode mode, qint32 connectionID, QWidget* owner)
+    : QDialog(owner), session_(session), mode_(mode) {
+    connection_.ConnectionID = mode_ == EditMode::EditConnection ? connectionID : 0;
     buildControls();
     editors::MakeFixedDialog(*this, "FormConnection", "Edit Database Connection");
     loadConnection();
@@ -100,13 +100,13 @@ void FormConnection::buildControls() {
 }
 
 void FormConnection::loadConnection() {
-    if (context_.EditMode != "EDIT CONNECTION") {
+    if (mode_ != EditMode::EditConnection) {
         CommandOK->setText("Add");
         TextConnectionString->setEnabled(false);
         return;
     }
     CommandOK->setText("Update");
-    connection_ = LoadConnection(context_.session, owner_.SelectedConnectionID());
+    connection_ = LoadConnection(session_, connection_.ConnectionID);
     TextDatabaseServer->setText(connection_.DatabaseServer);
     TextDatabaseUserName->setText(connection_.DatabaseUserName);
     TextDatabasePassword->setText(connection_.DatabasePassword);
@@ -149,25 +149,23 @@ void FormConnection::CheckConnectionString_Click() {
 void FormConnection::CommandTestConnection_Click() {
     const ConnectionTestResult result =
         TestConnection(resultingConnectionString(), connection_.UseConnectionString);
-    context_.session.display().showMessage(kAppTitle, result.message, result.icon);
+    session_.display().showMessage(kAppTitle, result.message, result.icon);
 }
 
 void FormConnection::CommandOK_Click() {
     ConnectionRecord saved;
-    saved.ConnectionID = owner_.SelectedConnectionID();
+    saved.ConnectionID = connection_.ConnectionID;
     saved.DatabaseServer = TextDatabaseServer->text();
     saved.DatabaseUserName = TextDatabaseUserName->text();
     saved.DatabasePassword = TextDatabasePassword->text();
     saved.UseConnectionString = CheckConnectionString->isChecked();
     saved.ConnectionString = TextConnectionString->toPlainText();
 
-    if (context_.EditMode == "EDIT CONNECTION") {
-        UpdateConnection(context_.session, saved);
+    if (mode_ == EditMode::EditConnection) {
+        UpdateConnection(session_, saved);
     } else {
-        AddConnection(context_.session, saved);
-        owner_.EnableEditing();
+        AddConnection(session_, saved);
     }
-    owner_.UpdateFormSettings();
     accept();
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "commands/connections.h"
+#include "gui/edit_mode.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -11,18 +12,17 @@ class QPushButton;
 
 namespace quorvane {
 
-struct WindowContext;
-class FormEditConnections;
+class Session;
 
-// Adds a database connection ("ADD CONNECTION") or edits the one selected in the connections
-// list ("EDIT CONNECTION"), with a live preview of the resulting connection string (passwords
-// masked) and a connection test.
+// Adds a database connection (EditMode::AddConnection) or edits one (EditMode::EditConnection),
+// with a live preview of the resulting connection string (passwords masked) and a connection
+// test. A save accepts the dialog; Cancel rejects it.
 class FormConnection : public QDialog {
     Q_OBJECT
 
   public:
-    // Reads EditMode and, when editing, the connection selected in owner.
-    FormConnection(WindowContext& context, FormEditConnections& owner);
+    // connectionID: the connection to edit; ignored when adding.
+    FormConnection(Session& session, EditMode mode, qint32 connectionID, QWidget* owner);
 
     // Shows the string the connection would use, its passwords masked.
     void UpdateResultingConnectionString();
@@ -39,8 +39,8 @@ class FormConnection : public QDialog {
     // The connection string as it would be used, password in clear.
     QString resultingConnectionString() const;
 
-    WindowContext& context_;
-    FormEditConnections& owner_;
+    Session& session_;
+    const EditMode mode_;
     // The connection as loaded; a new connection starts empty.
     ConnectionRecord connection_;
 

@@ -9,19 +9,17 @@
 #include <QVBoxLayout>
 
 #include "commands/connections.h"
+#include "commands/session.h"
 #include "gui/editor_controls.h"
 #include "gui/form_connection.h"
-#include "gui/window_context.h"
 #include "support/product.h"
 
 namespace quorvane {
 
-using editors::IDAt;
 using editors::MakeButton;
-using editors::SelectedRow;
 
-FormEditConnections::FormEditConnections(WindowContext& context, QWidget* owner)
-    : QDialog(owner), context_(context) {
+FormEditConnections::FormEditConnections(Session& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     buildControls();
     editors::MakeFixedDialog(*this, "FormEditConnections", "Edit Database Connections");
     UpdateFormSettings();
@@ -77,50 +75,54 @@ void FormEditConnections::UpdateFormSettings() {
         const QSignalBlocker blocker(ListConnections);
         ListConnections->clear();
     }
-    ConnectionIDByListIndex.clear();
 
-    const QList<ConnectionListEntry> connections = quorvane::ListConnections(context_.session);
+    const QList<ConnectionListEntry> connections = quorvane::ListConnections(session_);
     if (connections.isEmpty()) {
         CommandEditConnection->setEnabled(false);
         CommandDeleteConnection->setEnabled(false);
         return;
     }
     const QSignalBlocker blocker(ListConnections);
-    for (int position = 0; position < connections.size(); ++position) {
-        ListConnections->addItem(connections[position].DatabaseServer);
-        ConnectionIDByListIndex[position] = connections[position].ConnectionID;
+    for (const ConnectionListEntry& connection : connections) {
+        editors::AddRowWithID(*ListConnections, connection.DatabaseServer, connection.ConnectionID);
     }
 }
 
-void FormEditConnections::EnableEditing() {
-    CommandEditConnection->setEnabled(true);
-    CommandDeleteConnection->setEnabled(true);
-}
-
-qint32 FormEditConnections::SelectedConnectionID() const {
-    return IDAt(ConnectionIDByListIndex, SelectedRow(*ListConnections));
-}
-
 void FormEditConnections::ListConnections_Click() {
-    if (SelectedRow(*ListConnections) >= 0) CommandEditConnection->setEnabled(true);
+    if (!ListConnections->selectedItems().isEmpty()) CommandEditConnection->setEnabled(true);
 }
 
-void FormEditConnections::CommandAddConnection_Click() { openEditor("ADD CONNECTION"); }
+void FormEditConnections::CommandAddConnection_Click() {
+    connectionEditor(EditMode::AddConnection)->exec();
+}
 
 void FormEditConnections::CommandEditConnection_Click() {
-    if (SelectedRow(*ListConnections) >= 0) openEditor("EDIT CONNECTION");
+    if (!ListConnections->selectedItems().isEmpty()) {
+        connectionEditor(EditMode::EditConnection)->exec();
+    }
 }
 
 void FormEditConnections::CommandDeleteConnection_Click() {
-    if (DeleteConnection(context_.session, SelectedConnectionID()) == DeleteOutcome::Deleted) {
+    if (DeleteConnection(session_, editors::SelectedID(*ListConnections)) ==
+        DeleteOutcome::Deleted) {
         UpdateFormSettings();
     }
 }
 
-void FormEditConnections::openEditor(const QString& editMode) {
-    context_.EditMode = editMode;
-    FormConnection editor(context_, *this);
-    editor.exec();
+std::unique_ptr<FormConnection> FormEditConnections::connectionEditor(EditMode mode) {
+    auto editor = std::make_unique<FormConnection>(session_, mode,
+                                                   editors::SelectedID(*ListConnections), this);
+    connect(editor.get(), &QDialog::accepted, this, [this, mode] { applySavedConnection(mode); });
+    return editor;
+}
+
+void FormEditConnections::applySavedConnection(EditMode mode) {
+    // After the first connection was added there is something to edit and delete.
+    if (mode == EditMode::AddConnection) {
+        CommandEditConnection->setEnabled(true);
+        CommandDeleteConnection->setEnabled(true);
+    }
+    UpdateFormSettings();
 }
 
 }  // namespace quorvane

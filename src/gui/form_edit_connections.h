@@ -1,32 +1,34 @@
 #pragma once
 
 #include <QDialog>
-#include <map>
+#include <memory>
+
+#include "gui/edit_mode.h"
 
 class QListWidget;
 class QPushButton;
 
 namespace quorvane {
 
-struct WindowContext;
+class Session;
+class FormConnection;
 
 // The list of database connections with the commands that add, edit and delete them. Every
 // change is saved by the connection editor at once, so OK and Cancel both just close the list.
-// Messages and questions go through the context's display.
+// Messages and questions go through the session's display.
 class FormEditConnections : public QDialog {
     Q_OBJECT
 
   public:
-    FormEditConnections(WindowContext& context, QWidget* owner);
+    FormEditConnections(Session& session, QWidget* owner);
 
-    // Refills the list from the DataStore; with no connections, Edit and Delete are disabled.
+    // Refills the list from the DataStore (each row carries its ConnectionID); with no
+    // connections, Edit and Delete are disabled.
     void UpdateFormSettings();
-    // After a connection was added there is something to edit and delete.
-    void EnableEditing();
 
-    // ConnectionID of the selected connection; 0 when none is selected.
-    qint32 SelectedConnectionID() const;
-    const std::map<int, qint32>& connectionIDByListIndex() const { return ConnectionIDByListIndex; }
+    // The connection editor for mode, over the selected connection when editing; when it saves,
+    // this list is refilled. The list's buttons run it modally.
+    std::unique_ptr<FormConnection> connectionEditor(EditMode mode);
 
   public slots:
     void ListConnections_Click();
@@ -36,11 +38,9 @@ class FormEditConnections : public QDialog {
 
   private:
     void buildControls();
-    void openEditor(const QString& editMode);
+    void applySavedConnection(EditMode mode);
 
-    WindowContext& context_;
-    // 0-based position in the list -> ConnectionID.
-    std::map<int, qint32> ConnectionIDByListIndex;
+    Session& session_;
 
     QListWidget* ListConnections = nullptr;
     QPushButton* CommandAddConnection = nullptr;

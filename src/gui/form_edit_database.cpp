@@ -8,16 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "commands/databases.h"
+#include "commands/session.h"
 #include "gui/editor_controls.h"
-#include "gui/form_edit_project.h"
-#include "gui/window_context.h"
 #include "support/product.h"
 
 namespace quorvane {
 
-using editors::IDAt;
 using editors::MakeButton;
 using editors::MakeLabel;
 
@@ -27,12 +26,17 @@ constexpr int kNameLength = 255;
 
 }  // namespace
 
-FormEditDatabase::FormEditDatabase(WindowContext& context, FormEditProject& owner)
-    : QDialog(&owner), context_(context), owner_(owner) {
+FormEditDatabase::FormEditDatabase(Session& session, EditMode mode, qint32 projectID,
+                                   qint32 databaseID, QWidget* owner)
+    : QDialog(owner),
+      session_(session),
+      mode_(mode),
+      ProjectID(projectID),
+      DatabaseID(mode == EditMode::EditDatabase ? databaseID : 0) {
     buildControls();
     editors::MakeFixedDialog(*this, "FormEditDatabase", "Edit Database");
 
-    const bool editing = context_.EditMode == "EDIT DATABASE";
+    const bool editing = mode_ == EditMode::EditDatabase;
     CommandEditProject->setText(editing ? "Update" : "Add");
     listConnections();
     if (editing) {
@@ -73,38 +77,32 @@ void FormEditDatabase::buildControls() {
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// Each choice carries its ConnectionID as item data.
 void FormEditDatabase::listConnections() {
     ComboConnection->clear();
-    ConnectionIDByListIndex.clear();
-    const QList<ConnectionListEntry> connections = ListConnectionChoices(context_.session);
-    for (int position = 0; position < connections.size(); ++position) {
-        ComboConnection->addItem(connections[position].DatabaseServer);
-        ConnectionIDByListIndex[position] = connections[position].ConnectionID;
+    for (const ConnectionListEntry& connection : ListConnectionChoices(session_)) {
+        ComboConnection->addItem(connection.DatabaseServer, connection.ConnectionID);
     }
 }
 
 // Shows the stored name and connection; a connection no longer listed selects the first one.
 void FormEditDatabase::loadDatabase() {
-    DatabaseID = owner_.SelectedDatabaseID();
-    const DatabaseEntry database = LoadDatabase(context_.session, DatabaseID);
+    const DatabaseEntry database = LoadDatabase(session_, DatabaseID);
     TextDatabaseName->setText(database.DatabaseName);
-    int position = 0;
-    for (const auto& [listIndex, connectionID] : ConnectionIDByListIndex) {
-        if (connectionID == database.fk_ConnectionID) position = listIndex;
-    }
-    ComboConnection->setCurrentIndex(ComboConnection->count() > 0 ? position : -1);
+    // Identities are unique, so the one choice that carries the stored ID is the last as well.
+    const int stored = ComboConnection->findData(database.fk_ConnectionID);
+    ComboConnection->setCurrentIndex(ComboConnection->count() > 0 ? std::max(stored, 0) : -1);
 }
 
 void FormEditDatabase::CommandEditProject_Click() {
     const QString name = TextDatabaseName->text();
-    const qint32 connectionID = IDAt(ConnectionIDByListIndex, ComboConnection->currentIndex());
-    if (context_.EditMode == "EDIT DATABASE") {
-        UpdateDatabase(context_.session, DatabaseID, name, connectionID);
+    // 0 when no connection is chosen.
+    const qint32 connectionID = ComboConnection->currentData().toInt();
+    if (mode_ == EditMode::EditDatabase) {
+        UpdateDatabase(session_, DatabaseID, name, connectionID);
     } else {
-        AddDatabase(context_.session, context_.SelectedProjectID, name, connectionID);
+        AddDatabase(session_, ProjectID, name, connectionID);
     }
-    owner_.EnableUpdate();
-    owner_.UpdateFormSettings();
     accept();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <map>
+
+#include "gui/edit_mode.h"
 
 class QComboBox;
 class QLineEdit;
@@ -9,18 +10,19 @@ class QPushButton;
 
 namespace quorvane {
 
-struct WindowContext;
-class FormEditProject;
+class Session;
 
-// Adds a database to the project ("ADD DATABASE") or edits the one selected in the project
-// editor ("EDIT DATABASE"): its name and the connection it is read through.
+// Adds a database to a project (EditMode::AddDatabase) or edits one of its databases
+// (EditMode::EditDatabase): its name and the connection it is read through. A save accepts the
+// dialog; Cancel rejects it.
 class FormEditDatabase : public QDialog {
     Q_OBJECT
 
   public:
-    FormEditDatabase(WindowContext& context, FormEditProject& owner);
-
-    const std::map<int, qint32>& connectionIDByListIndex() const { return ConnectionIDByListIndex; }
+    // projectID: the project a new database is added to. databaseID: the database to edit;
+    // ignored when adding.
+    FormEditDatabase(Session& session, EditMode mode, qint32 projectID, qint32 databaseID,
+                     QWidget* owner);
 
   public slots:
     void CommandEditProject_Click();
@@ -30,11 +32,10 @@ class FormEditDatabase : public QDialog {
     void listConnections();
     void loadDatabase();
 
-    WindowContext& context_;
-    FormEditProject& owner_;
-    qint32 DatabaseID = 0;
-    // 0-based position in the connection drop-down list -> ConnectionID.
-    std::map<int, qint32> ConnectionIDByListIndex;
+    Session& session_;
+    const EditMode mode_;
+    const qint32 ProjectID;
+    const qint32 DatabaseID;
 
     QLineEdit* TextDatabaseName = nullptr;
     QComboBox* ComboConnection = nullptr;

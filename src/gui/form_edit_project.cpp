@@ -2,7 +2,6 @@
 
 #include "gui/form_edit_project.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLineEdit>
@@ -12,37 +11,22 @@
 #include <QSignalBlocker>
 
 #include "commands/databases.h"
-#include "commands/projects.h"
+#include "commands/session.h"
 #include "gui/editor_controls.h"
 #include "gui/form_edit_database.h"
-#include "gui/form_main.h"
-#include "gui/window_context.h"
 #include "support/product.h"
 
 namespace quorvane {
 
-using editors::IDAt;
-using editors::SelectedRow;
-
-namespace {
-
-// The main window's commands that need a selected project or parse.
-constexpr const char* kSelectionCommands[] = {
-    "CommandExtractProjectData", "CommandDocumentProject", "CommandEditProject",
-    "CommandViewOutputFolder",   "CommandViewOutputHTML",  "CommandViewOutputHTMLHelp",
-};
-constexpr const char* kSelectionMenuEntries[] = {"DeleteProject", "DeleteParse"};
-
-}  // namespace
-
-FormEditProject::FormEditProject(WindowContext& context, FormMain& owner)
-    : QDialog(&owner), context_(context), owner_(owner) {
+FormEditProject::FormEditProject(Session& session, EditMode mode, const StoredProject& project,
+                                 QWidget* owner)
+    : QDialog(owner), session_(session), project_(project) {
     buildControls();
     connectControls();
     editors::MakeFixedDialog(*this, "FormEditProject", "Edit Project");
 
     CommandEditDatabase->setEnabled(false);
-    if (context_.EditMode == "ADD PROJECT") {
+    if (mode == EditMode::AddProject) {
         addProject();
     } else {
         showProject();
@@ -51,7 +35,7 @@ FormEditProject::FormEditProject(WindowContext& context, FormMain& owner)
 }
 
 void FormEditProject::showProject() {
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_.settings;
     TextProjectName->setText(project.ProjectName);
     TextHeaderFGColour->setText(project.ReportTableHeaderFGColour);
     TextHeaderBGColour->setText(project.ReportTableHeaderBGColour);
@@ -79,62 +63,55 @@ void FormEditProject::addProject() {
     CommandEditProject->setEnabled(false);
 
     QString name;
-    context_.SelectedProjectID =
-        InsertNewProject(context_.session, QDateTime::currentDateTime(), name);
+    project_.ProjectID = InsertNewProject(session_, QDateTime::currentDateTime(), name);
     // The settings held for the project now agree with what was stored for it.
-    context_.CurrentProject = DefaultProjectSettings();
-    context_.CurrentProject.ProjectName = name;
+    project_.settings = DefaultProjectSettings();
+    project_.settings.ProjectName = name;
     showProject();
 }
 
 void FormEditProject::UpdateFormSettings() {
-    {
-        const QSignalBlocker blocker(ListDatabases);
-        ListDatabases->clear();
-    }
-    DatabaseIDByListIndex.clear();
-    const QList<DatabaseEntry> databases =
-        ListProjectDatabases(context_.session, context_.SelectedProjectID);
     const QSignalBlocker blocker(ListDatabases);
-    for (int position = 0; position < databases.size(); ++position) {
-        ListDatabases->addItem(databases[position].DatabaseName);
-        DatabaseIDByListIndex[position] = databases[position].DatabaseID;
+    ListDatabases->clear();
+    for (const DatabaseEntry& database : ListProjectDatabases(session_, project_.ProjectID)) {
+        editors::AddRowWithID(*ListDatabases, database.DatabaseName, database.DatabaseID);
     }
-}
-
-void FormEditProject::EnableUpdate() { CommandEditProject->setEnabled(true); }
-
-qint32 FormEditProject::SelectedDatabaseID() const {
-    return IDAt(DatabaseIDByListIndex, SelectedRow(*ListDatabases));
 }
 
 void FormEditProject::ListDatabases_Click() {
-    if (SelectedRow(*ListDatabases) >= 0) CommandEditDatabase->setEnabled(true);
+    if (!ListDatabases->selectedItems().isEmpty()) CommandEditDatabase->setEnabled(true);
 }
 
-void FormEditProject::CommandAddDatabase_Click() { openDatabaseEditor("ADD DATABASE"); }
+void FormEditProject::CommandAddDatabase_Click() { databaseEditor(EditMode::AddDatabase)->exec(); }
 
 void FormEditProject::CommandEditDatabase_Click() {
-    if (SelectedRow(*ListDatabases) >= 0) openDatabaseEditor("EDIT DATABASE");
+    if (!ListDatabases->selectedItems().isEmpty()) databaseEditor(EditMode::EditDatabase)->exec();
 }
 
-void FormEditProject::openDatabaseEditor(const QString& editMode) {
-    context_.EditMode = editMode;
-    FormEditDatabase editor(context_, *this);
-    editor.exec();
+std::unique_ptr<FormEditDatabase> FormEditProject::databaseEditor(EditMode mode) {
+    auto editor = std::make_unique<FormEditDatabase>(session_, mode, project_.ProjectID,
+                                                     editors::SelectedID(*ListDatabases), this);
+    connect(editor.get(), &QDialog::accepted, this, &FormEditProject::applySavedDatabase);
+    return editor;
 }
 
-void FormEditProject::CommandDeleteDatabase_Click() {
-    if (!context_.session.display().askOkCancel(
-            kAppTitle, "Are you sure you want to remove this database from the project?")) {
-        return;
-    }
-    DeleteDatabase(context_.session, SelectedDatabaseID(), context_.SelectedProjectID);
+// A database was added or edited: the settings can now be saved.
+void FormEditProject::applySavedDatabase() {
+    CommandEditProject->setEnabled(true);
     UpdateFormSettings();
 }
 
-void FormEditProject::copyIntoCurrentProject() {
-    ProjectSettings& project = context_.CurrentProject;
+void FormEditProject::CommandDeleteDatabase_Click() {
+    if (!session_.display().askOkCancel(
+            kAppTitle, "Are you sure you want to remove this database from the project?")) {
+        return;
+    }
+    DeleteDatabase(session_, editors::SelectedID(*ListDatabases), project_.ProjectID);
+    UpdateFormSettings();
+}
+
+void FormEditProject::copyIntoProject() {
+    ProjectSettings& project = project_.settings;
     project.ProjectName = TextProjectName->text();
     project.HTMLOutput = CheckHTML->isChecked();
     project.HTMLHelpOutput = CheckHTMLHelp->isChecked();
@@ -157,24 +134,9 @@ void FormEditProject::copyIntoCurrentProject() {
 }
 
 void FormEditProject::CommandEditProject_Click() {
-    copyIntoCurrentProject();
-    SaveProject(context_.session, context_.SelectedProjectID, context_.CurrentProject);
-    leaveMainWindowUnselected();
+    copyIntoProject();
+    SaveProject(session_, project_.ProjectID, project_.settings);
     accept();
-}
-
-// After a save the user selects the project again to see its parses.
-void FormEditProject::leaveMainWindowUnselected() {
-    context_.SelectedProjectID = 0;
-    context_.SelectedParseID = 0;
-    owner_.GetParsesInProject();
-    for (const char* name : kSelectionCommands) {
-        if (auto* button = owner_.findChild<QPushButton*>(name)) button->setEnabled(false);
-    }
-    for (const char* name : kSelectionMenuEntries) {
-        if (auto* action = owner_.findChild<QAction*>(name)) action->setEnabled(false);
-    }
-    owner_.UpdateFormSettings();
 }
 
 }  // namespace quorvane

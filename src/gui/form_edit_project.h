@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
-#include <map>
+#include <memory>
+
+#include "commands/projects.h"
+#include "gui/edit_mode.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -11,26 +14,31 @@ class QPushButton;
 
 namespace quorvane {
 
-struct WindowContext;
-class FormMain;
+class Session;
+class FormEditDatabase;
 
-// Creates a project ("ADD PROJECT": inserted at once under a generated name) or edits the
-// selected one ("EDIT PROJECT"): its name, options, report colours and HTML, and the databases
-// it documents. "Update" saves the settings and leaves the main window with no project selected.
+// Creates a project (EditMode::AddProject: inserted at once under a generated name) or edits one
+// (EditMode::EditProject): its name, options, report colours and HTML, and the databases it
+// documents. "Update" saves the settings and accepts the dialog; Cancel rejects it. Either way
+// project() is the project as it now stands, for the opener to apply.
 class FormEditProject : public QDialog {
     Q_OBJECT
 
   public:
-    FormEditProject(WindowContext& context, FormMain& owner);
+    // project: the project to edit with its settings; ignored when adding.
+    FormEditProject(Session& session, EditMode mode, const StoredProject& project, QWidget* owner);
 
-    // Refills the database list of the selected project.
+    // The project edited or inserted (ProjectID 0 when the insert failed), with the settings
+    // saved by "Update" or, before that, the ones it was opened with.
+    const StoredProject& project() const { return project_; }
+
+    // Refills the database list of the project; each row carries its DatabaseID.
     void UpdateFormSettings();
-    // A database was added or edited: the settings can now be saved.
-    void EnableUpdate();
 
-    // DatabaseID of the selected database; 0 when none is selected.
-    qint32 SelectedDatabaseID() const;
-    const std::map<int, qint32>& databaseIDByListIndex() const { return DatabaseIDByListIndex; }
+    // The database editor for mode, over the selected database when editing; when it saves,
+    // the settings become savable and the database list is refilled. The database list's
+    // buttons run it modally.
+    std::unique_ptr<FormEditDatabase> databaseEditor(EditMode mode);
 
   public slots:
     void ListDatabases_Click();
@@ -44,14 +52,11 @@ class FormEditProject : public QDialog {
     void connectControls();
     void showProject();
     void addProject();
-    void copyIntoCurrentProject();
-    void leaveMainWindowUnselected();
-    void openDatabaseEditor(const QString& editMode);
+    void copyIntoProject();
+    void applySavedDatabase();
 
-    WindowContext& context_;
-    FormMain& owner_;
-    // 0-based position in the database list -> DatabaseID.
-    std::map<int, qint32> DatabaseIDByListIndex;
+    Session& session_;
+    StoredProject project_;
 
     QLineEdit* TextProjectName = nullptr;
     QListWidget* ListDatabases = nullptr;

@@ -4,7 +4,6 @@
 #include "gui/form_main.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QListWidget>
@@ -33,16 +32,14 @@ FormMain::FormMain(const QString& programFolder, QWidget* parent)
     startUp();
 }
 
-FormMain::~FormMain() {
-    if (busy_) QApplication::restoreOverrideCursor();
-}
+FormMain::~FormMain() = default;
 
 void FormMain::startUp() {
     // InitialiseSettings: the settings, a DataStore to read them from, the start states.
     StartUp(context_.session, "FormMain");
-    CommandDocumentProject->setEnabled(false);
+    setCommandEnabled(CommandDocumentProject, false);
     CheckForUpdates->setVisible(true);
-    CheckForUpdates->setEnabled(true);
+    setCommandEnabled(CheckForUpdates, true);
 
     setWindowTitle(kAppTitle);
     UpdateFormSettings();
@@ -68,10 +65,10 @@ QString FormMain::ProjectListText() const {
 
 void FormMain::RefreshCommandStates() {
     const bool projectListed = !ProjectListText().isEmpty();
-    CommandExtractProjectData->setEnabled(projectListed);
-    CommandEditProject->setEnabled(projectListed);
-    DeleteProject->setEnabled(context_.SelectedProjectID > 0);
-    DeleteParse->setEnabled(context_.SelectedParseID > 0);
+    setCommandEnabled(CommandExtractProjectData, projectListed);
+    setCommandEnabled(CommandEditProject, projectListed);
+    setCommandEnabled(DeleteProject, context_.SelectedProjectID > 0);
+    setCommandEnabled(DeleteParse, context_.SelectedParseID > 0);
 }
 
 void FormMain::CheckExtraDebugging_Click() {
@@ -83,6 +80,13 @@ void FormMain::CommandQuit_Click() { close(); }
 void FormMain::FileExit_Click() { close(); }
 
 void FormMain::closeEvent(QCloseEvent* event) {
+    if (isBusy()) {
+        // The running command still writes to this window: it closes when the run has ended.
+        event->ignore();
+        closeWhenIdle_ = true;
+        updateStatus(kAppTitle + " closes when the current run has ended");
+        return;
+    }
     // The quit sequence closes the main window first and then every other window. The editor
     // and About windows are modal children of this window, so they close with it, and the
     // process ends when the last window is gone.

@@ -2,8 +2,9 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <map>
+#include <memory>
 
+#include "gui/edit_mode.h"
 #include "gui/window_context.h"
 #include "support/display.h"
 #include "support/product.h"
@@ -18,6 +19,9 @@ class QProgressBar;
 class QPushButton;
 
 namespace quorvane {
+
+class FormEditProject;
+struct StoredProject;
 
 // The tool's only top-level window. It owns the process-wide context, lists the projects of the
 // DataStore and the parses of the selected project, hosts the commands of its buttons and menus,
@@ -42,26 +46,41 @@ class FormMain : public QMainWindow, public Display {
 
     // The selected project's name as the project list shows it; empty when none is selected.
     QString ProjectListText() const;
-    // ParseIDByListIndex: the ParseID shown at each 0-based position of the parse list.
-    const std::map<int, qint32>& parseIDByListIndex() const { return ParseIDByListIndex; }
 
     // Refills the project list from the DataStore.
     void UpdateFormSettings();
-    // Refills the parse list of SelectedProjectID (newest first) and disables
-    // "Create Documentation".
+    // Refills the parse list of SelectedProjectID (newest first; each row carries its ParseID)
+    // and disables "Create Documentation".
     void GetParsesInProject();
     // Enables "Extract Data", "Edit Project Settings" and the two Delete entries from the
     // selection.
     void RefreshCommandStates();
 
-    // Busy state of a running command: hourglass; lists, buttons, check box, menus, progress bar
-    // and errors box disabled (the status boxes are read-only at all times). Repaints and yields
-    // once to pending events.
-    void enterBusyState();
-    // Back to idle: arrow pointer; commands, lists, menus and progress bar (value 0) enabled
-    // again; then RefreshCommandStates, and "Create Documentation" only with a parse selected.
-    void returnToIdle();
-    bool isBusy() const { return busy_; }
+    // The busy state of a running command, held for the whole run: hourglass; lists, buttons,
+    // check box, menus, progress bar and errors box disabled (the status boxes are read-only at
+    // all times); entering repaints and yields once to pending events. While it is held no
+    // command can be enabled, whatever runs when the command yields to window events, and a
+    // request to close the window is carried out only when the run has ended. Leaving returns
+    // the window to idle: arrow pointer; commands, lists, menus and progress bar (value 0)
+    // enabled again; then RefreshCommandStates, and "Create Documentation" only with a parse
+    // selected.
+    class BusyState {
+      public:
+        explicit BusyState(FormMain& window);
+        ~BusyState();
+        BusyState(const BusyState&) = delete;
+        BusyState& operator=(const BusyState&) = delete;
+
+      private:
+        FormMain& window_;
+    };
+    bool isBusy() const { return busyStates_ > 0; }
+
+    // The project editor for mode, over the selected project when editing. When it finishes the
+    // window applies its outcome: after a save no project is selected and the project list is
+    // refilled; a project added and not saved is listed and selected. The commands run it
+    // modally.
+    std::unique_ptr<FormEditProject> projectEditor(EditMode mode);
 
     // Display
     void updateStatus(const QString& statusMessage) override;
@@ -113,15 +132,24 @@ class FormMain : public QMainWindow, public Display {
     void buildMenus();
     void connectControls();
     void startUp();
+    // Every change of a command's enabled state goes through these two: while the window is
+    // busy a command stays disabled, whoever asks to enable it.
+    void setCommandEnabled(QWidget* command, bool enabled);
+    void setCommandEnabled(QAction* command, bool enabled);
     void setViewOutputEnabled(bool enabled);
     void setCommandsEnabled(bool enabled);
+    void returnToIdle();
+    void applyProjectEdit(EditMode mode, bool saved, const StoredProject& project);
+    void leaveProjectUnselected();
     void showProgress();
 
     WindowContext context_;
-    bool busy_ = false;
+    // How many BusyStates are held; the window is idle at 0.
+    int busyStates_ = 0;
+    // A close was asked for while busy: the window closes when it returns to idle.
+    bool closeWhenIdle_ = false;
     double progressValue_ = 0;
     double progressMaximum_ = 100;
-    std::map<int, qint32> ParseIDByListIndex;
 
     // Owned by the window through Qt's parent chain.
     QListWidget* ListProjects = nullptr;

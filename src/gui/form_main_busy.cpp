@@ -1,4 +1,4 @@
-// The busy state a running command puts the window in, and the way back to idle.
+// The busy state a running command holds the window in, and the way back to idle.
 
 #include <QAction>
 #include <QApplication>
@@ -13,38 +13,54 @@
 
 namespace quorvane {
 
+FormMain::BusyState::BusyState(FormMain& window) : window_(window) {
+    if (window_.busyStates_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+    window_.setCommandsEnabled(false);
+    // The status, current item and errors boxes are read-only at all times, so nothing a user
+    // types can reach them during the run either.
+    window_.repaint();
+    window_.processEvents();
+}
+
+FormMain::BusyState::~BusyState() {
+    if (--window_.busyStates_ > 0) return;
+    QApplication::restoreOverrideCursor();
+    window_.returnToIdle();
+}
+
+void FormMain::setCommandEnabled(QWidget* command, bool enabled) {
+    command->setEnabled(enabled && !isBusy());
+}
+
+void FormMain::setCommandEnabled(QAction* command, bool enabled) {
+    command->setEnabled(enabled && !isBusy());
+}
+
 void FormMain::setCommandsEnabled(bool enabled) {
     for (QWidget* widget : std::initializer_list<QWidget*>{
              CommandExtractProjectData, CommandEditProject, CommandQuit, CommandConnections,
              CommandViewOutputFolder, CommandViewOutputHTML, CommandViewOutputHTMLHelp,
              CommandViewLogs, CommandDocumentProject, CheckExtraDebugging, ListProjects, ListParses,
              ProgressBar, TextErrors}) {
-        widget->setEnabled(enabled);
+        setCommandEnabled(widget, enabled);
     }
     for (QAction* action : {MenuFile->menuAction(), MenuTools->menuAction(), CheckForUpdates,
                             MenuHelp->menuAction()}) {
-        action->setEnabled(enabled);
+        setCommandEnabled(action, enabled);
     }
 }
 
-void FormMain::enterBusyState() {
-    if (!busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
-    busy_ = true;
-    setCommandsEnabled(false);
-    // The status, current item and errors boxes are read-only at all times, so nothing a user
-    // types can reach them during the run either.
-    repaint();
-    processEvents();
-}
-
 void FormMain::returnToIdle() {
-    if (busy_) QApplication::restoreOverrideCursor();
-    busy_ = false;
     setCommandsEnabled(true);
     setProgressValue(0);
     // The selection decides what the commands may work on.
     RefreshCommandStates();
-    CommandDocumentProject->setEnabled(context_.SelectedParseID > 0);
+    setCommandEnabled(CommandDocumentProject, context_.SelectedParseID > 0);
+    if (closeWhenIdle_) {
+        closeWhenIdle_ = false;
+        // Once the command that held the window busy has finished its own last steps.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 }  // namespace quorvane

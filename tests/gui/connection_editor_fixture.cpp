@@ -8,7 +8,7 @@ qint32 ConnectionEditorTest::addConnection(const QString& server, const QString&
     record.DatabaseServer = server;
     record.DatabaseUserName = user;
     record.DatabasePassword = password;
-    const qint32 id = AddConnection(context().session, record);
+    const qint32 id = AddConnection(context(), record);
     EXPECT_GT(id, 0) << server.toStdString();
     return id;
 }
@@ -27,9 +27,8 @@ void ConnectionEditorTest::selectRow(int row) {
     }
 }
 
-FormConnection& ConnectionEditorTest::openEditor(const QString& editMode) {
-    context().EditMode = editMode;
-    editor_ = std::make_unique<FormConnection>(context(), *list_);
+FormConnection& ConnectionEditorTest::openEditor(EditMode mode) {
+    editor_ = list_->connectionEditor(mode);
     return *editor_;
 }
 

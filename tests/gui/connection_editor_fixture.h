@@ -9,7 +9,6 @@
 #include "common/test_context.h"
 #include "gui/form_connection.h"
 #include "gui/form_edit_connections.h"
-#include "gui/window_context.h"
 
 namespace quorvane::testing {
 
@@ -17,7 +16,7 @@ namespace quorvane::testing {
 // buttons open it, but without its modal loop.
 class ConnectionEditorTest : public ::testing::Test {
   protected:
-    WindowContext& context() { return window_; }
+    Session& context() { return test_.session(); }
     RecordingDisplay& display() { return test_.display(); }
 
     // Stores a connection and returns its ConnectionID.
@@ -27,7 +26,7 @@ class ConnectionEditorTest : public ::testing::Test {
     FormEditConnections& openList();
     // Selects the row of the connections list; -1 clears the selection.
     void selectRow(int row);
-    FormConnection& openEditor(const QString& editMode);
+    FormConnection& openEditor(EditMode mode);
 
     template <typename T>
     static T* control(QWidget& window, const char* name) {
@@ -37,8 +36,6 @@ class ConnectionEditorTest : public ::testing::Test {
     }
 
     TestContext test_;
-    // The editors' own view of the same program folder, as the main window would hand it over.
-    WindowContext window_{test_.folder(), test_.display()};
     std::unique_ptr<FormEditConnections> list_;
     std::unique_ptr<FormConnection> editor_;
 };

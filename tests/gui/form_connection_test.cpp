@@ -24,14 +24,15 @@ TEST_F(FormConnectionTest, CaptionAndFieldsFollowTheEditMode) {
     openList();
     selectRow(0);
     struct Case {
-        const char* mode;
+        const char* name;
+        EditMode mode;
         const char* okCaption;
         const char* server;
         bool connectionStringEnabled;
     };
-    for (const Case& c : {Case{"ADD CONNECTION", "Add", "", false},
-                          Case{"EDIT CONNECTION", "Update", "db.example", false}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case& c : {Case{"add", EditMode::AddConnection, "Add", "", false},
+                          Case{"edit", EditMode::EditConnection, "Update", "db.example", false}}) {
+        SCOPED_TRACE(c.name);
         FormConnection& editor = openEditor(c.mode);
         EXPECT_EQ(editor.windowTitle(), "Edit Database Connection");
         EXPECT_EQ(control<QPushButton>(editor, "CommandOK")->text(), c.okCaption);
@@ -43,7 +44,7 @@ TEST_F(FormConnectionTest, CaptionAndFieldsFollowTheEditMode) {
 
 TEST_F(FormConnectionTest, PreviewMasksThePasswordAndFollowsTheCheckBox) {
     openList();
-    FormConnection& editor = openEditor("ADD CONNECTION");
+    FormConnection& editor = openEditor(EditMode::AddConnection);
     auto* password = control<QLineEdit>(editor, "TextDatabasePassword");
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 
@@ -76,15 +77,15 @@ TEST_F(FormConnectionTest, PreviewMasksThePasswordAndFollowsTheCheckBox) {
 
 TEST_F(FormConnectionTest, SavedValuesReadBackUnchanged) {
     openList();
-    FormConnection& adding = openEditor("ADD CONNECTION");
+    FormConnection& adding = openEditor(EditMode::AddConnection);
     QTest::keyClicks(control<QLineEdit>(adding, "TextDatabaseServer"), "db.o'hara");
     QTest::keyClicks(control<QLineEdit>(adding, "TextDatabaseUserName"), "o'neil");
     QTest::keyClicks(control<QLineEdit>(adding, "TextDatabasePassword"), "it's'' a secret");
     control<QPushButton>(adding, "CommandOK")->click();
 
-    const QList<ConnectionListEntry> listed = ListConnections(context().session);
+    const QList<ConnectionListEntry> listed = ListConnections(context());
     ASSERT_EQ(listed.size(), 1);
-    ConnectionRecord stored = LoadConnection(context().session, listed[0].ConnectionID);
+    ConnectionRecord stored = LoadConnection(context(), listed[0].ConnectionID);
     EXPECT_EQ(stored.DatabaseServer, "db.o'hara");
     EXPECT_EQ(stored.DatabaseUserName, "o'neil");
     EXPECT_EQ(stored.DatabasePassword, "it's'' a secret");
@@ -94,32 +95,32 @@ TEST_F(FormConnectionTest, SavedValuesReadBackUnchanged) {
     EXPECT_TRUE(control<QPushButton>(*list_, "CommandDeleteConnection")->isEnabled());
 
     selectRow(0);
-    FormConnection& editing = openEditor("EDIT CONNECTION");
+    FormConnection& editing = openEditor(EditMode::EditConnection);
     EXPECT_EQ(control<QLineEdit>(editing, "TextDatabasePassword")->text(), "it's'' a secret");
     control<QCheckBox>(editing, "CheckConnectionString")->click();
     QTest::keyClicks(control<QPlainTextEdit>(editing, "TextConnectionString"), "DSN='x';");
     control<QPushButton>(editing, "CommandOK")->click();
 
-    stored = LoadConnection(context().session, listed[0].ConnectionID);
+    stored = LoadConnection(context(), listed[0].ConnectionID);
     EXPECT_TRUE(stored.UseConnectionString);
     EXPECT_EQ(stored.ConnectionString, "DSN='x';");
     EXPECT_EQ(stored.DatabasePassword, "it's'' a secret");
-    EXPECT_EQ(ListConnections(context().session).size(), 1);
+    EXPECT_EQ(ListConnections(context()).size(), 1);
 }
 
 TEST_F(FormConnectionTest, CancelSavesNothing) {
     openList();
-    FormConnection& editor = openEditor("ADD CONNECTION");
+    FormConnection& editor = openEditor(EditMode::AddConnection);
     editor.show();
     QTest::keyClicks(control<QLineEdit>(editor, "TextDatabaseServer"), "db1");
     QTest::keyClick(&editor, Qt::Key_Escape);
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_TRUE(ListConnections(context().session).isEmpty());
+    EXPECT_TRUE(ListConnections(context()).isEmpty());
 }
 
 TEST_F(FormConnectionTest, TestConnectionReportsAnUnreachableServer) {
     openList();
-    FormConnection& editor = openEditor("ADD CONNECTION");
+    FormConnection& editor = openEditor(EditMode::AddConnection);
     // Nothing listens on this loopback address, so the connection is refused at once.
     QTest::keyClicks(control<QLineEdit>(editor, "TextDatabaseServer"), "127.0.0.3");
     QTest::keyClicks(control<QLineEdit>(editor, "TextDatabaseUserName"), "nobody");

@@ -6,6 +6,7 @@
 #include "commands/databases.h"
 #include "commands/projects.h"
 #include "connection_editor_fixture.h"
+#include "gui/list_rows.h"
 #include "support/product.h"
 
 namespace quorvane::testing {
@@ -15,7 +16,7 @@ using FormEditConnectionsTest = ConnectionEditorTest;
 
 const QString kDeleteQuestion = "Are you sure you want to remove this database connection?";
 
-TEST_F(FormEditConnectionsTest, ListsServersInOrderAndMapsPositions) {
+TEST_F(FormEditConnectionsTest, ListsServersInOrderEachRowWithItsID) {
     const qint32 beta = addConnection("beta");
     const qint32 alpha1 = addConnection("alpha");
     const qint32 alpha2 = addConnection("alpha");
@@ -27,10 +28,9 @@ TEST_F(FormEditConnectionsTest, ListsServersInOrderAndMapsPositions) {
     EXPECT_EQ(rows->item(0)->text(), "alpha");
     EXPECT_EQ(rows->item(1)->text(), "alpha");
     EXPECT_EQ(rows->item(2)->text(), "beta");
-    EXPECT_EQ(list.connectionIDByListIndex().at(2), beta);
-    EXPECT_EQ(
-        QSet<qint32>({list.connectionIDByListIndex().at(0), list.connectionIDByListIndex().at(1)}),
-        QSet<qint32>({alpha1, alpha2}));
+    const QList<qint32> ids = RowIDs(*rows);
+    EXPECT_EQ(ids[2], beta);
+    EXPECT_EQ(QSet<qint32>({ids[0], ids[1]}), QSet<qint32>({alpha1, alpha2}));
 }
 
 TEST_F(FormEditConnectionsTest, CommandStatesFollowRowsAndSelection) {
@@ -52,10 +52,9 @@ TEST_F(FormEditConnectionsTest, CommandStatesFollowRowsAndSelection) {
 TEST_F(FormEditConnectionsTest, ConnectionInUseIsNotDeleted) {
     const qint32 id = addConnection("shared");
     QString project;
-    const qint32 projectID =
-        InsertNewProject(context().session, QDateTime::currentDateTime(), project);
-    ASSERT_TRUE(AddDatabase(context().session, projectID, "sales", id));
-    ASSERT_TRUE(AddDatabase(context().session, projectID, "stock", id));
+    const qint32 projectID = InsertNewProject(context(), QDateTime::currentDateTime(), project);
+    ASSERT_TRUE(AddDatabase(context(), projectID, "sales", id));
+    ASSERT_TRUE(AddDatabase(context(), projectID, "stock", id));
     openList();
     selectRow(0);
     control<QPushButton>(*list_, "CommandDeleteConnection")->click();
@@ -70,7 +69,7 @@ TEST_F(FormEditConnectionsTest, ConnectionInUseIsNotDeleted) {
             << shown.text.toStdString();
     }
     EXPECT_TRUE(display().questions.isEmpty());
-    EXPECT_TRUE(ConnectionExists(context().session, id));
+    EXPECT_TRUE(ConnectionExists(context(), id));
     EXPECT_EQ(control<QListWidget>(*list_, "ListConnections")->count(), 1);
 }
 
@@ -92,15 +91,15 @@ TEST_F(FormEditConnectionsTest, DeleteAsksFirst) {
         control<QPushButton>(*list_, "CommandDeleteConnection")->click();
 
         EXPECT_EQ(display().questions, QStringList{kAppTitle + "|" + kDeleteQuestion});
-        EXPECT_EQ(ConnectionExists(context().session, id), !c.deleted);
+        EXPECT_EQ(ConnectionExists(context(), id), !c.deleted);
         EXPECT_EQ(control<QListWidget>(*list_, "ListConnections")->count(),
-                  ListConnections(context().session).size());
+                  ListConnections(context()).size());
         if (c.deleted) {
             EXPECT_FALSE(control<QPushButton>(*list_, "CommandDeleteConnection")->isEnabled());
         }
         // Each case starts from an empty DataStore.
         display().answerOk = true;
-        if (!c.deleted) DeleteConnection(context().session, id);
+        if (!c.deleted) DeleteConnection(context(), id);
     }
 }
 

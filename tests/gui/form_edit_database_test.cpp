@@ -32,9 +32,9 @@ TEST_F(FormEditDatabaseTest, EditSelectsTheStoredConnectionElseTheFirst) {
     for (int row = 0; row < 2; ++row) {
         const Case& c = cases[row];
         SCOPED_TRACE(c.database);
-        FormEditProject& project = openProjectEditor("EDIT PROJECT");
+        FormEditProject& project = openProjectEditor(EditMode::EditProject);
         in<QListWidget>(project, "ListDatabases")->setCurrentRow(row);
-        FormEditDatabase& editor = openDatabaseEditor("EDIT DATABASE");
+        FormEditDatabase& editor = openDatabaseEditor(EditMode::EditDatabase);
         EXPECT_EQ(editor.windowTitle(), "Edit Database");
         EXPECT_EQ(in<QPushButton>(editor, "CommandEditProject")->text(), "Update");
         EXPECT_EQ(in<QLineEdit>(editor, "TextDatabaseName")->text(), c.database);
@@ -50,9 +50,9 @@ TEST_F(FormEditDatabaseTest, UpdateRewritesNameAndConnection) {
     main_ = &start();
     clickProject("Sales");
 
-    FormEditProject& project = openProjectEditor("EDIT PROJECT");
+    FormEditProject& project = openProjectEditor(EditMode::EditProject);
     in<QListWidget>(project, "ListDatabases")->setCurrentRow(0);
-    FormEditDatabase& editor = openDatabaseEditor("EDIT DATABASE");
+    FormEditDatabase& editor = openDatabaseEditor(EditMode::EditDatabase);
     in<QLineEdit>(editor, "TextDatabaseName")->setText("new 'one'");
     in<QComboBox>(editor, "ComboConnection")->setCurrentIndex(1);
     in<QPushButton>(editor, "CommandEditProject")->click();

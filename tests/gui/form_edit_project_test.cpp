@@ -20,15 +20,15 @@ using FormEditProjectTest = ProjectEditorTest;
 
 TEST_F(FormEditProjectTest, NewProjectIsStoredAtOnceAndSavableAfterItsFirstDatabase) {
     const qint32 connectionID = addConnection("db1");
-    FormEditProject& editor = openProjectEditor("ADD PROJECT");
+    FormEditProject& editor = openProjectEditor(EditMode::AddProject);
     WindowContext& context = main_->context();
 
     const QString name = in<QLineEdit>(editor, "TextProjectName")->text();
     EXPECT_TRUE(name.startsWith("NewProject ")) << name.toStdString();
     const auto stored = LoadProjectByName(context.session, name);
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->ProjectID, context.SelectedProjectID);
-    EXPECT_EQ(context.CurrentProject.ProjectName, name);
+    EXPECT_EQ(editor.project().ProjectID, stored->ProjectID);
+    EXPECT_EQ(editor.project().settings.ProjectName, name);
 
     // The boxes show the settings the project was stored with.
     struct Check {
@@ -54,7 +54,15 @@ TEST_F(FormEditProjectTest, NewProjectIsStoredAtOnceAndSavableAfterItsFirstDatab
     EXPECT_FALSE(in<QPushButton>(editor, "CommandEditDatabase")->isEnabled());
     EXPECT_FALSE(in<QPushButton>(editor, "CommandDeleteDatabase")->isEnabled());
 
-    FormEditDatabase& adding = openDatabaseEditor("ADD DATABASE");
+    // A database editor cancelled writes nothing and leaves the settings unsavable.
+    FormEditDatabase& cancelled = openDatabaseEditor(EditMode::AddDatabase);
+    QTest::keyClicks(in<QLineEdit>(cancelled, "TextDatabaseName"), "dropped");
+    cancelled.show();
+    QTest::keyClick(&cancelled, Qt::Key_Escape);
+    EXPECT_FALSE(update->isEnabled());
+    EXPECT_TRUE(ListProjectDatabases(context.session, stored->ProjectID).isEmpty());
+
+    FormEditDatabase& adding = openDatabaseEditor(EditMode::AddDatabase);
     auto* choice = in<QComboBox>(adding, "ComboConnection");
     EXPECT_EQ(in<QPushButton>(adding, "CommandEditProject")->text(), "Add");
     EXPECT_EQ(choice->currentIndex(), -1);
@@ -63,18 +71,19 @@ TEST_F(FormEditProjectTest, NewProjectIsStoredAtOnceAndSavableAfterItsFirstDatab
     in<QPushButton>(adding, "CommandEditProject")->click();
 
     EXPECT_TRUE(update->isEnabled());
-    const QList<DatabaseEntry> databases =
-        ListProjectDatabases(context.session, context.SelectedProjectID);
+    const QList<DatabaseEntry> databases = ListProjectDatabases(context.session, stored->ProjectID);
     ASSERT_EQ(databases.size(), 1);
     EXPECT_EQ(databases[0].DatabaseName, "o'sales");
     EXPECT_EQ(databases[0].fk_ConnectionID, connectionID);
     EXPECT_EQ(in<QListWidget>(editor, "ListDatabases")->count(), 1);
 
-    // Cancel writes nothing, and the inserted project stays.
+    // Cancel writes nothing, and the inserted project stays: the main window selects it.
     editor.show();
     QTest::keyClick(&editor, Qt::Key_Escape);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_TRUE(ListProjectNames(context.session).contains(name));
+    EXPECT_EQ(context.SelectedProjectID, stored->ProjectID);
+    EXPECT_EQ(main_->ProjectListText(), name);
 }
 
 TEST_F(FormEditProjectTest, UpdateSavesSettingsAndLeavesNoProjectSelected) {
@@ -89,7 +98,7 @@ TEST_F(FormEditProjectTest, UpdateSavesSettingsAndLeavesNoProjectSelected) {
     ASSERT_EQ(main_->context().SelectedProjectID, projectID);
     ASSERT_TRUE(control<QAction>("DeleteParse")->isEnabled());
 
-    FormEditProject& editor = openProjectEditor("EDIT PROJECT");
+    FormEditProject& editor = openProjectEditor(EditMode::EditProject);
     EXPECT_EQ(editor.windowTitle(), "Edit Project");
     auto* name = in<QLineEdit>(editor, "TextProjectName");
     EXPECT_EQ(name->text(), "Quarterly");
@@ -114,6 +123,8 @@ TEST_F(FormEditProjectTest, UpdateSavesSettingsAndLeavesNoProjectSelected) {
                                                       "<meta name='q'>", "<hr>"}));
 
     const WindowContext& context = main_->context();
+    EXPECT_EQ(LoadedTexts(context.CurrentProject), LoadedTexts(s))
+        << "the window holds what was saved";
     EXPECT_EQ(context.SelectedProjectID, 0);
     EXPECT_EQ(context.SelectedParseID, 0);
     EXPECT_EQ(main_->listParses()->count(), 0);
@@ -138,7 +149,7 @@ TEST_F(FormEditProjectTest, DeleteDatabaseAsksAndRemovesTheSelectedOne) {
     clickProject("Sales");
     main_->context().session.reporter().setDisplay(seed_.display());
 
-    FormEditProject& editor = openProjectEditor("EDIT PROJECT");
+    FormEditProject& editor = openProjectEditor(EditMode::EditProject);
     auto* list = in<QListWidget>(editor, "ListDatabases");
     ASSERT_EQ(itemTexts(list), (QStringList{"alpha", "beta"}));
     EXPECT_FALSE(in<QPushButton>(editor, "CommandEditDatabase")->isEnabled());

@@ -85,18 +85,20 @@ TEST_F(FormMainTest, BusyStateLocksEverythingAndIdleRestoresTheSelectionRules) {
         control<QMenu>("MenuHelp")->menuAction(), control<QAction>("CheckForUpdates")};
     ASSERT_EQ(buttons.size(), 9);
 
-    form.enterBusyState();
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    for (QWidget* widget : widgets)
-        EXPECT_FALSE(widget->isEnabled()) << widget->objectName().toStdString();
-    for (QPushButton* button : buttons)
-        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
-    for (QAction* menu : menus) EXPECT_FALSE(menu->isEnabled()) << menu->text().toStdString();
-    EXPECT_TRUE(control<QLineEdit>("TextStatus")->isReadOnly());
-    EXPECT_TRUE(control<QLineEdit>("TextCurrentItem")->isReadOnly());
-
-    form.returnToIdle();
+    {
+        const FormMain::BusyState busy(form);
+        // What enables commands when idle leaves them disabled while busy.
+        form.RefreshCommandStates();
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        for (QWidget* widget : widgets)
+            EXPECT_FALSE(widget->isEnabled()) << widget->objectName().toStdString();
+        for (QPushButton* button : buttons)
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        for (QAction* menu : menus) EXPECT_FALSE(menu->isEnabled()) << menu->text().toStdString();
+        EXPECT_TRUE(control<QLineEdit>("TextStatus")->isReadOnly());
+        EXPECT_TRUE(control<QLineEdit>("TextCurrentItem")->isReadOnly());
+    }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     for (QWidget* widget : widgets)
         EXPECT_TRUE(widget->isEnabled()) << widget->objectName().toStdString();
@@ -112,8 +114,7 @@ TEST_F(FormMainTest, IdleWithoutAParseLeavesCreateDocumentationDisabled) {
     FormMain& form = start();
     clickProject("Sales");
 
-    form.enterBusyState();
-    form.returnToIdle();
+    { const FormMain::BusyState busy(form); }
 
     EXPECT_FALSE(control<QPushButton>("CommandDocumentProject")->isEnabled());
     EXPECT_TRUE(control<QPushButton>("CommandExtractProjectData")->isEnabled());

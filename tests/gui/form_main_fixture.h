@@ -9,6 +9,7 @@
 
 #include "common/test_context.h"
 #include "gui/form_main.h"
+#include "list_rows.h"
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -51,7 +51,7 @@ TEST_F(FormMainTest, ProjectClickLoadsSettingsAndListsParsesNewestFirst) {
 
     EXPECT_EQ(itemTexts(form.listParses()), (QStringList{ParseText({2024, 11, 20}, {8, 30, 0}),
                                                          ParseText({2024, 3, 5}, {14, 7, 9})}));
-    EXPECT_EQ(form.parseIDByListIndex(), (std::map<int, qint32>{{0, newer}, {1, older}}));
+    EXPECT_EQ(RowIDs(*form.listParses()), (QList<qint32>{newer, older}));
 
     EXPECT_TRUE(control<QPushButton>("CommandExtractProjectData")->isEnabled());
     EXPECT_TRUE(control<QPushButton>("CommandEditProject")->isEnabled());
@@ -93,7 +93,7 @@ TEST_F(FormMainTest, SecondProjectReplacesTheFirstAndItsParseSelection) {
     EXPECT_EQ(LoadedFlags(context.CurrentProject), Stock().flags);
     EXPECT_EQ(LoadedTexts(context.CurrentProject), (std::array<QString, 6>{}));
     EXPECT_EQ(itemTexts(form.listParses()), QStringList{ParseText({2025, 1, 2}, {3, 4, 5})});
-    EXPECT_EQ(form.parseIDByListIndex(), (std::map<int, qint32>{{0, stockParse}}));
+    EXPECT_EQ(RowIDs(*form.listParses()), QList<qint32>{stockParse});
     EXPECT_TRUE(form.listParses()->selectedItems().isEmpty());
     EXPECT_FALSE(control<QPushButton>("CommandDocumentProject")->isEnabled());
     EXPECT_FALSE(control<QAction>("DeleteParse")->isEnabled());
@@ -106,7 +106,6 @@ TEST_F(FormMainTest, ProjectWithoutParsesKeepsCreateDocumentationDisabled) {
     clickProject("Empty");
 
     EXPECT_EQ(form.listParses()->count(), 0);
-    EXPECT_TRUE(form.parseIDByListIndex().empty());
     EXPECT_FALSE(control<QPushButton>("CommandDocumentProject")->isEnabled());
     EXPECT_TRUE(control<QPushButton>("CommandExtractProjectData")->isEnabled());
 }

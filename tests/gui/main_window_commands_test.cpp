@@ -1,8 +1,10 @@
-// The main window's commands open the editors modally with the edit mode they stand for.
+// The main window's commands open the editors modally with the edit mode they stand for, and the
+// window applies what the project editor leaves behind.
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -15,16 +17,17 @@ namespace {
 
 struct Opened {
     QString window;
-    QString editMode;
+    QString projectName;  // the project editor's name box, which tells adding from editing
 };
 
 // Runs command, which opens a modal window, and closes that window the way Escape does.
-Opened RunModal(FormMain& form, const std::function<void()>& command) {
+Opened RunModal(const std::function<void()>& command) {
     Opened opened;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            opened = {dialog->objectName(), form.context().EditMode};
+            const auto* name = dialog->findChild<QLineEdit*>("TextProjectName");
+            opened = {dialog->objectName(), name ? name->text() : QString()};
             dialog->reject();
         }
     });
@@ -38,17 +41,24 @@ TEST_F(FormMainTest, EditorCommandsOpenTheirEditors) {
     FormMain& form = start();
     clickProject("Sales");
 
-    Opened opened = RunModal(form, [&] { control<QPushButton>("CommandEditProject")->click(); });
+    Opened opened = RunModal([&] { control<QPushButton>("CommandEditProject")->click(); });
     EXPECT_EQ(opened.window, "FormEditProject");
-    EXPECT_EQ(opened.editMode, "EDIT PROJECT");
+    EXPECT_EQ(opened.projectName, "Sales");
+    EXPECT_EQ(form.ProjectListText(), "Sales") << "Cancel changes nothing";
 
-    opened = RunModal(form, [&] { control<QAction>("AddNewProject")->trigger(); });
+    opened = RunModal([&] { control<QAction>("AddNewProject")->trigger(); });
     EXPECT_EQ(opened.window, "FormEditProject");
-    EXPECT_EQ(opened.editMode, "ADD PROJECT");
-    // The project inserted on opening stays after Cancel.
+    EXPECT_TRUE(opened.projectName.startsWith("NewProject ")) << opened.projectName.toStdString();
+    // The project inserted on opening stays after Cancel; the window lists and selects it.
     EXPECT_EQ(ListProjectNames(form.context().session).size(), 2);
+    const auto added = LoadProjectByName(form.context().session, opened.projectName);
+    ASSERT_TRUE(added.has_value());
+    EXPECT_EQ(form.ProjectListText(), opened.projectName);
+    EXPECT_EQ(form.context().SelectedProjectID, added->ProjectID);
+    EXPECT_EQ(form.context().CurrentProject.ProjectName, opened.projectName);
+    EXPECT_TRUE(control<QPushButton>("CommandExtractProjectData")->isEnabled());
 
-    opened = RunModal(form, [&] { control<QPushButton>("CommandConnections")->click(); });
+    opened = RunModal([&] { control<QPushButton>("CommandConnections")->click(); });
     EXPECT_EQ(opened.window, "FormEditConnections");
 }
 

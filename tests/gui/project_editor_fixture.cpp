@@ -4,17 +4,15 @@
 
 namespace quorvane::testing {
 
-FormEditProject& ProjectEditorTest::openProjectEditor(const QString& editMode) {
+FormEditProject& ProjectEditorTest::openProjectEditor(EditMode mode) {
     if (main_ == nullptr) main_ = &start();
-    main_->context().EditMode = editMode;
     database_.reset();
-    project_ = std::make_unique<FormEditProject>(main_->context(), *main_);
+    project_ = main_->projectEditor(mode);
     return *project_;
 }
 
-FormEditDatabase& ProjectEditorTest::openDatabaseEditor(const QString& editMode) {
-    main_->context().EditMode = editMode;
-    database_ = std::make_unique<FormEditDatabase>(main_->context(), *project_);
+FormEditDatabase& ProjectEditorTest::openDatabaseEditor(EditMode mode) {
+    database_ = project_->databaseEditor(mode);
     return *database_;
 }
 

@@ -13,8 +13,8 @@ namespace quorvane::testing {
 // their commands open them, but without their modal loops.
 class ProjectEditorTest : public FormMainTest {
   protected:
-    FormEditProject& openProjectEditor(const QString& editMode);
-    FormEditDatabase& openDatabaseEditor(const QString& editMode);
+    FormEditProject& openProjectEditor(EditMode mode);
+    FormEditDatabase& openDatabaseEditor(EditMode mode);
     // Stores a connection through the seeding context; returns its ConnectionID.
     qint32 addConnection(const QString& server);
 
