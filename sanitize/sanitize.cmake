@@ -11,6 +11,7 @@ add_link_options(-fsanitize=address,undefined)
 # the test does not look at that program's exit code or error output.
 set(QUORVANE_SANITIZER_REPORTS "${CMAKE_BINARY_DIR}/sanitizer-reports")
 add_library(quorvane_sanitizer_options OBJECT "${CMAKE_CURRENT_LIST_DIR}/default_options.cpp")
+set_target_properties(quorvane_sanitizer_options PROPERTIES AUTOMOC OFF)
 target_compile_definitions(quorvane_sanitizer_options PRIVATE
   QUORVANE_LSAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/lsan.supp"
   QUORVANE_SANITIZER_REPORT_PREFIX="${QUORVANE_SANITIZER_REPORTS}/report")
