@@ -45,6 +45,8 @@ struct ExtractionRun {
         return context.ConnectionVersionFlags[3] || context.ConnectionVersionFlags[4];
     }
 
+    // Writes to the run's log as given: names and server texts go into a line through
+    // VisibleControlCharacters, so that none of them can end it.
     void log(const QString& line);
     void status(const QString& text);
     void item(const QString& text);

@@ -6,6 +6,7 @@
 #include "app/context.h"
 #include "app/display.h"
 #include "platform/text_file.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -18,8 +19,9 @@ QString ErrorBlock(const AppContext& context, qint32 number, const QString& desc
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
     QString block = kCrLf + (context.AppTitle + " Application Error:").toUpper() + kCrLf;
+    // A field holds names, statements and server texts: none of them may end its line.
     const auto line = [&block](const QString& label, const QString& value) {
-        block += '\t' + label + value + kCrLf;
+        block += '\t' + label + VisibleControlCharacters(value) + kCrLf;
     };
     line("Error Date: ", locale.toString(now.date(), QLocale::LongFormat));
     line("Error Time: ", locale.toString(now.time(), QLocale::LongFormat));
