@@ -17,6 +17,7 @@
 #include "platform/child_process.h"
 #include "support/log_file.h"
 #include "support/report_error.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -58,7 +59,10 @@ RecordSet DocBuilderClass::ParseDatabasesByServer() {
 
 void DocBuilderClass::status(const QString& text) { context_.display().updateStatus(text); }
 
-void DocBuilderClass::log(const QString& text) { AppendToCurrentLog(context_, text + kCrLf); }
+// Lines here carry the names of the project and its objects: none of them may end its line.
+void DocBuilderClass::log(const QString& text) {
+    AppendToCurrentLog(context_, VisibleControlCharacters(text) + kCrLf);
+}
 
 void DocBuilderClass::statusAndLog(const QString& text) {
     status(text);

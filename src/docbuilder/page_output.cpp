@@ -8,6 +8,7 @@
 #include "support/cconcat.h"
 #include "support/log_file.h"
 #include "support/report_error.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -34,7 +35,9 @@ void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& Folder
                                  const QString& HTMLBody, bool AddBodyTags) {
     const ProjectSettings& project = context_.CurrentProject;
     AppendToCurrentLog(
-        context_, "Creating file " + FolderName + "/" + FileName + " (" + HTMLTitle + ")" + kCrLf);
+        context_,
+        "Creating file " +
+            VisibleControlCharacters(FolderName + "/" + FileName + " (" + HTMLTitle + ")") + kCrLf);
     FilesCreated_.append(FileName);
 
     CConCat page;
@@ -75,9 +78,10 @@ void DocBuilderClass::CreateFile(const QString& FolderName, const QString& FileN
                 {"DocBuilderClass", "CreateFile", kFileArguments,
                  FolderName + ", " + FileName + ", N/A", "Creating File"});
     context_.display().updateStatus("Problem creating file " + path);
-    AppendToCurrentLog(context_, "ERROR: Problem creating the file: " + path + kCrLf +
-                                     "\tDetails: (" + QString::number(error->number) + ") " +
-                                     error->description + kCrLf);
+    AppendToCurrentLog(
+        context_, "ERROR: Problem creating the file: " + VisibleControlCharacters(path) + kCrLf +
+                      "\tDetails: (" + QString::number(error->number) + ") " +
+                      VisibleControlCharacters(error->description) + kCrLf);
 }
 
 void DocBuilderClass::AppendFile(const QString& FolderName, const QString& FileName,
@@ -89,9 +93,10 @@ void DocBuilderClass::AppendFile(const QString& FolderName, const QString& FileN
     ReportError(context_, error->number, error->description,
                 {"DocBuilderClass", "AppendFile", kFileArguments,
                  FolderName + ", " + FileName + ", N/A", "Appending to File"});
-    AppendToCurrentLog(context_, "ERROR: Problem appending the file: " + path + kCrLf +
-                                     "\tDetails: (" + QString::number(error->number) + ") " +
-                                     error->description + kCrLf);
+    AppendToCurrentLog(
+        context_, "ERROR: Problem appending the file: " + VisibleControlCharacters(path) + kCrLf +
+                      "\tDetails: (" + QString::number(error->number) + ") " +
+                      VisibleControlCharacters(error->description) + kCrLf);
 }
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 #include "platform/text_file.h"
 #include "support/report_error.h"
 #include "support/text_functions.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -69,7 +70,8 @@ void MakeLogFile(AppContext& context, const QString& LogType, const QString& pro
 
     const QDate today = QDate::currentDate();
     const QString heading =
-        "Documentation for project " + context.CurrentProject.ProjectName + " generated " +
+        "Documentation for project " +
+        VisibleControlCharacters(context.CurrentProject.ProjectName) + " generated " +
         QLocale::system().toString(today, QStringLiteral("d MMMM yyyy")) + " by " +
         context.AppTitle + " " + QString::number(QUORVANE_VERSION_MAJOR) + "." +
         QString::number(QUORVANE_VERSION_MINOR) + "\r\n\r\n";

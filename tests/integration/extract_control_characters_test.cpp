@@ -1,10 +1,12 @@
 // Names that carry line ends and other control characters (fixture database qv_forged): they
-// are stored exactly, and every log line keeps them inside itself.
+// are stored exactly, and every log line of the extraction and of the documentation keeps them
+// inside itself.
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
+#include "app/commands/document_project.h"
 #include "integration/extraction_project.h"
 
 namespace quorvane {
@@ -17,6 +19,7 @@ const QString kColumn = QStringLiteral("c\r\nERROR: forged column");
 const QString kTrigger = QStringLiteral("g\nERROR: forged trigger");
 const QString kView = QStringLiteral("v\t\x1b[31m\nERROR: forged view");
 const QString kProcedure = QStringLiteral("p\nERROR: forged procedure");
+const QString kMissingDatabase = QStringLiteral("qv\nERROR: forged database");
 
 bool HoldsControlCharacter(const QString& text) {
     for (const QChar c : text) {
@@ -25,10 +28,30 @@ bool HoldsControlCharacter(const QString& text) {
     return false;
 }
 
-TEST(ExtractControlCharacters, NamesAreStoredExactlyAndCannotForgeLogLines) {
+// Fails for a log line that a name broke or ended.
+void ExpectEveryNameKeptInItsLine(const QString& log) {
+    ASSERT_FALSE(log.isEmpty());
+    // However a viewer breaks lines, none starts with the forged text.
+    for (const QString& line : log.split(QRegularExpression("[\r\n\u0085\u2028\u2029]"))) {
+        QString text = line;
+        while (text.startsWith('\t')) text.remove(0, 1);
+        EXPECT_FALSE(text.startsWith("ERROR: forged")) << line.toStdString();
+    }
+    // Between its indent and its CR LF, a line holds no control character at all.
+    for (const QString& line : log.split("\r\n")) {
+        qsizetype indent = 0;
+        while (indent < line.size() && line[indent] == '\t') ++indent;
+        EXPECT_FALSE(HoldsControlCharacter(line.mid(indent))) << line.toStdString();
+    }
+}
+
+TEST(ExtractControlCharacters, NamesAreStoredExactlyAndCannotForgeLinesOfTheRunLogs) {
     const auto login = TestServer::fromEnvironment();
     ASSERT_TRUE(login) << testing::kNoTestServer;
-    testing::ExtractionProject project(*login, {"qv_forged"}, testing::EverythingDocumented());
+    ProjectSettings settings = testing::EverythingDocumented();
+    settings.HTMLHelpOutput = false;  // pages and reports suffice; the compiler only adds time
+    // The second database does not exist: its name comes back in the server's error text.
+    testing::ExtractionProject project(*login, {"qv_forged", kMissingDatabase}, settings);
     ASSERT_TRUE(project.context().EnhancedLogging) << "the DataStore's lines are checked too";
     const qint32 parseID = project.extract();
     ASSERT_GT(parseID, 0);
@@ -50,18 +73,7 @@ TEST(ExtractControlCharacters, NamesAreStoredExactlyAndCannotForgeLogLines) {
               testing::RowSet({kProcedure.toStdString()}));
 
     const QString log = project.logText();
-    // However a viewer breaks lines, none starts with the forged text.
-    for (const QString& line : log.split(QRegularExpression("[\r\n\u0085\u2028\u2029]"))) {
-        QString text = line;
-        while (text.startsWith('\t')) text.remove(0, 1);
-        EXPECT_FALSE(text.startsWith("ERROR: forged")) << line.toStdString();
-    }
-    // Between its indent and its CR LF, a line holds no control character at all.
-    for (const QString& line : log.split("\r\n")) {
-        qsizetype indent = 0;
-        while (indent < line.size() && line[indent] == '\t') ++indent;
-        EXPECT_FALSE(HoldsControlCharacter(line.mid(indent))) << line.toStdString();
-    }
+    ExpectEveryNameKeptInItsLine(log);
     // The names are still there to read, their control characters written out.
     for (const char* shown : {"\t\tFound table 't\\nERROR: forged table'\r\n",
                               "\t\t\tFound table column 'c\\r\\nERROR: forged column'\r\n",
@@ -70,9 +82,17 @@ TEST(ExtractControlCharacters, NamesAreStoredExactlyAndCannotForgeLogLines) {
                               "procedure'\r\n",
                               "Executing SQL statement: SHOW FIELDS FROM "
                               "`qv_forged`.`t\\nERROR: forged table`\r\n",
-                              "\tDATASTORE: ExecuteSQLReturnIdentity(\"INSERT INTO t_Tables"}) {
+                              "\tDATASTORE: ExecuteSQLReturnIdentity(\"INSERT INTO t_Tables",
+                              "Extracting data from database 'qv\\nERROR: forged database'\r\n",
+                              "ERROR: Cannot open the SQL Server database qv\\nERROR: forged "
+                              "database\r\n"}) {
         EXPECT_TRUE(log.contains(QString::fromUtf8(shown))) << shown;
     }
+
+    ASSERT_FALSE(DocumentProject(project.context(), project.projectName(), parseID).isEmpty());
+    const QString documentationLog = project.logText();
+    EXPECT_TRUE(documentationLog.contains("Creating file ")) << "the pages were written";
+    ExpectEveryNameKeptInItsLine(documentationLog);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/test_context.h"
+#include "support/log_file.h"
 #include "support/report_error.h"
 
 namespace quorvane {
@@ -49,6 +50,18 @@ TEST(VisibleControlCharacters, ErrorBlockFieldsStayOnTheirLines) {
         EXPECT_FALSE(line.contains('\n') || line.contains('\r')) << line.toStdString();
         EXPECT_FALSE(line.startsWith("ERROR: forged")) << line.toStdString();
     }
+}
+
+TEST(VisibleControlCharacters, RunLogHeadingKeepsTheProjectNameOnItsLine) {
+    testing::TestContext test;
+    test.context().CurrentProject.ProjectName = "Sales\r\nERROR: forged";
+    MakeLogFile(test.context(), "DataExtraction", "Sales");
+    const QStringList lines = testing::ReadFileText(test.context().CurrentLogFile).split("\r\n");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(
+        lines[0].startsWith("Documentation for project Sales\\r\\nERROR: forged generated "))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines.mid(1), QStringList({"", ""}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/text_file.h"
 #include "support/log_file.h"
 #include "support/report_error.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -98,8 +99,8 @@ qint32 ExtractProjectData(AppContext& context, const QString& projectListText) {
          !rows.eof(); rows.moveNext()) {
         DatabaseRecord record;
         ReadRecord(context, rows, record);
-        AppendToCurrentLog(context,
-                           "Extracting data from database '" + record.DatabaseName + "'\r\n");
+        AppendToCurrentLog(context, "Extracting data from database '" +
+                                        VisibleControlCharacters(record.DatabaseName) + "'\r\n");
         Extract(context, extractor, record, false);
     }
     display.updateStatus({});
