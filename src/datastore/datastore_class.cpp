@@ -1,14 +1,14 @@
 #include "datastore/datastore_class.h"
 
-#include "app/context.h"
-#include "app/display.h"
-#include "datastore/datastore_connections.h"
+#include "datastore/datastore_access.h"
 #include "datastore/datastore_file.h"
 #include "datastore/jet_dialect.h"
 #include "datastore/secret_mask.h"
 #include "platform/sqlite_connection.h"
+#include "support/display.h"
 #include "support/log_file.h"
 #include "support/report_error.h"
+#include "support/reporter.h"
 #include "support/visible_text.h"
 
 namespace quorvane {
@@ -31,16 +31,18 @@ QString WithVisibleControlCharacters(const QString& line) {
 
 }  // namespace
 
-DataStoreClass ConnectedDataStore(AppContext& context) {
-    DataStoreClass dataStore(context);
-    dataStore.SetConnectionString(context.DataStoreConnectionString);
+DataStoreClass ConnectedDataStore(DataStoreAccess& access) {
+    DataStoreClass dataStore(access);
+    dataStore.SetConnectionString(access.connectionString());
     return dataStore;
 }
+
+Reporter& DataStoreClass::reporter() const { return access_.reporter(); }
 
 std::shared_ptr<SqliteConnection> DataStoreClass::connection() {
     const QString file = DataStoreFileFromConnectionString(DatabaseConnectionString_);
     SqliteError error;
-    return file.isEmpty() ? nullptr : context_.dataStoreConnections().get(file, error);
+    return file.isEmpty() ? nullptr : access_.connections().get(file, error);
 }
 
 DataStoreBatch::DataStoreBatch(DataStoreClass& dataStore)
@@ -72,20 +74,20 @@ void DataStoreClass::SetConnectionString(const QString& ConnectionString) {
 }
 
 void DataStoreClass::log(const SecretMask& secrets, const QString& line) {
-    AppendToCurrentLog(context_, WithVisibleControlCharacters(secrets.apply(line)) + kCrLf);
+    AppendToCurrentLog(reporter(), WithVisibleControlCharacters(secrets.apply(line)) + kCrLf);
 }
 
 void DataStoreClass::logCommand(const SecretMask& secrets, const QString& line) {
-    if (context_.EnhancedLogging) log(secrets, "\tDATASTORE: " + line);
+    if (access_.enhancedLogging()) log(secrets, "\tDATASTORE: " + line);
 }
 
 void DataStoreClass::showStatus(const SecretMask& secrets, const QString& text) {
-    context_.display().updateStatus(secrets.apply(text));
+    reporter().display().updateStatus(secrets.apply(text));
 }
 
 void DataStoreClass::report(const SecretMask& secrets, const SqliteError& error,
                             const ErrorContext& where) {
-    ReportError(context_, error.number, secrets.apply(error.description),
+    ReportError(reporter(), error.number, secrets.apply(error.description),
                 {where.ModuleName, where.MethodName, where.ArgumentNames,
                  secrets.apply(where.ArgumentValues), where.Task});
 }
@@ -107,7 +109,7 @@ std::shared_ptr<SqliteConnection> DataStoreClass::openConnection(
     if (file.isEmpty()) {
         error = {-1, "The connection string names no DataStore file"};
     } else {
-        connection = context_.dataStoreConnections().get(file, error);
+        connection = access_.connections().get(file, error);
     }
     if (!connection) {
         const QString argNames = method == "ExecuteSQLReturnSingleValue"

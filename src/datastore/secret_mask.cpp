@@ -1,6 +1,6 @@
 #include "datastore/secret_mask.h"
 
-#include "app/commands/connection_string.h"
+#include "support/connection_string.h"
 #include "support/text_functions.h"
 
 namespace quorvane {

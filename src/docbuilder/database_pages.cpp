@@ -4,13 +4,13 @@
 #include <QLocale>
 #include <QTime>
 
-#include "app/context.h"
 #include "datastore/datastore_class.h"
 #include "datastore/record_reading.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
 #include "support/cconcat.h"
+#include "support/product.h"
 #include "support/report_error.h"
 
 namespace quorvane {
@@ -99,7 +99,7 @@ QString HoursAndMinutes(const QTime& time) { return time.toString(QStringLiteral
 
 void DocBuilderClass::CreateDatabasePages() {
     const ErrorContext where{"DocBuilderClass", "CreateDatabasePages", "", "", "Building HTML"};
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_;
     DataStoreClass& store = DataStore();
 
     // Reads one kind's rows into its section; a failed read of an ID keeps the previous row's.
@@ -109,11 +109,11 @@ void DocBuilderClass::CreateDatabasePages() {
         RecordSet rows = store.GetRecordSet(query);
         for (; !rows.eof(); rows.moveNext()) {
             QString name;
-            ReadField(context_, rows, idField, objectID, where);
-            ReadField(context_, rows, nameField, name, where);
+            ReadField(reporter(), rows, idField, objectID, where);
+            ReadField(reporter(), rows, nameField, name, where);
             section.add(objectID, name);
         }
-        ReportReadFailure(context_, rows, where);
+        ReportReadFailure(reporter(), rows, where);
     };
 
     CConCat summary;
@@ -127,9 +127,9 @@ void DocBuilderClass::CreateDatabasePages() {
     for (; !databases.eof(); databases.moveNext()) {
         QString databaseName;
         QString description;
-        ReadField(context_, databases, "DatabaseID", databaseID, where);
-        ReadField(context_, databases, "DatabaseName", databaseName, where);
-        ReadField(context_, databases, "DatabaseDescription", description, where);
+        ReadField(reporter(), databases, "DatabaseID", databaseID, where);
+        ReadField(reporter(), databases, "DatabaseName", databaseName, where);
+        ReadField(reporter(), databases, "DatabaseDescription", description, where);
 
         CConCat page;
         page.Cat("<p>" + EscapeHTML(description) + "</p>" + kCrLf);
@@ -158,12 +158,12 @@ void DocBuilderClass::CreateDatabasePages() {
                 ObjectsOfDatabase("t_StoredProcedures", DocParseID_, databaseID));
             for (; !rows.eof(); rows.moveNext()) {
                 QString name;
-                ReadField(context_, rows, "StoredProcedureID", routineID, where);
-                ReadField(context_, rows, "StoredProcedureName", name, where);
-                ReadField(context_, rows, "StoredProcedureIsFunction", isFunction, where);
+                ReadField(reporter(), rows, "StoredProcedureID", routineID, where);
+                ReadField(reporter(), rows, "StoredProcedureName", name, where);
+                ReadField(reporter(), rows, "StoredProcedureIsFunction", isFunction, where);
                 (isFunction ? functions : procedures).add(routineID, name);
             }
-            ReportReadFailure(context_, rows, where);
+            ReportReadFailure(reporter(), rows, where);
             procedures.finish(summary, page);
             functions.finish(summary, page);
         }
@@ -176,13 +176,13 @@ void DocBuilderClass::CreateDatabasePages() {
         CreatePage("Database " + databaseName, DocFolderPath_, DatabasePageFileName(databaseID),
                    "Database " + databaseName, page.Text(), true);
     }
-    ReportReadFailure(context_, databases, where);
+    ReportReadFailure(reporter(), databases, where);
 
     const QDateTime now = QDateTime::currentDateTime();
     summary.Cat("<p>Documentation was created by the <a href=\"" +
-                EscapeHTML(context_.ProductWebAddress + "?V=" + context_.AppVersion) +
-                "\" target=\"_blank\" title=\"" + EscapeHTML(context_.AppTitle) + " website \">" +
-                EscapeHTML(context_.AppTitle) + "</a>" + kCrLf);
+                EscapeHTML(kProductWebAddress + "?V=" + AppVersion()) +
+                "\" target=\"_blank\" title=\"" + EscapeHTML(kAppTitle) + " website \">" +
+                EscapeHTML(kAppTitle) + "</a>" + kCrLf);
     summary.Cat(" on " + kCrLf);
     summary.Cat(LongDate(now.date()) + kCrLf);
     summary.Cat(" at " + kCrLf);

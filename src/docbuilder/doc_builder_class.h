@@ -5,26 +5,28 @@
 #include <QStringList>
 #include <memory>
 
+#include "datastore/project_settings.h"
 #include "datastore/record_set.h"
 #include "docbuilder/object_pages.h"
 
 namespace quorvane {
 
-class AppContext;
+class DataStoreAccess;
 class DataStoreClass;
+class Reporter;
 struct ErrorContext;
 
 // Turns one parse into documentation files in one output folder: the framed HTML site, a text
 // report per database, the RTF report and the HTML Help project with its compiled help file.
 // One instance serves one build: create it, give it the DataStore connection string, call
-// BuildDocumentation once. The context must outlive the instance.
+// BuildDocumentation once. access and project must outlive the instance.
 //
 // Every file goes through CreatePage, CreateFile or AppendFile; every failure is reported through
 // ReportError and the build goes on, so a build always runs to its completion line.
 class DocBuilderClass {
   public:
-    explicit DocBuilderClass(AppContext& context,
-                             ObjectPageBuilders objectPages = DefaultObjectPageBuilders());
+    DocBuilderClass(DataStoreAccess& access, const ProjectSettings& project,
+                    ObjectPageBuilders objectPages = DefaultObjectPageBuilders());
     ~DocBuilderClass();
     DocBuilderClass(const DocBuilderClass&) = delete;
     DocBuilderClass& operator=(const DocBuilderClass&) = delete;
@@ -92,7 +94,10 @@ class DocBuilderClass {
                    const QString& workingFolder, QByteArray* output = nullptr);
 
     // What the page writers read and use.
-    AppContext& context() const { return context_; }
+    Reporter& reporter() const;
+    // The settings of the project being documented: name, output options, colours, header and
+    // footer HTML.
+    const ProjectSettings& project() const { return project_; }
     // The DataStore all reads of the build go through, created on first use.
     DataStoreClass& DataStore();
     // The parse's databases with their connections' servers, ordered by server: what the
@@ -118,7 +123,8 @@ class DocBuilderClass {
     void buildHTMLHelp(qint32 helpShare, qint32 compileShare);
     void compileHTMLHelp(qint32 step, qint32 compileShare);
 
-    AppContext& context_;
+    DataStoreAccess& access_;
+    const ProjectSettings& project_;
     ObjectPageBuilders objectPages_;
 
     QString DatabaseStoreConnectionString_;

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <vector>
 
-#include "app/context.h"
 #include "datastore/datastore_class.h"
 #include "datastore/record_reading.h"
 #include "docbuilder/doc_builder_class.h"
@@ -11,6 +10,7 @@
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
 #include "support/cconcat.h"
+#include "support/product.h"
 #include "support/report_error.h"
 
 namespace quorvane {
@@ -137,7 +137,7 @@ class IndexItemGroups {
 }  // namespace
 
 QString DocBuilderClass::GetHTMLHelpProjectFile() const {
-    const QString& projectName = context_.CurrentProject.ProjectName;
+    const QString& projectName = project_.ProjectName;
     CConCat text;
     for (const QString& line : {
              QStringLiteral("[Options]"),
@@ -161,7 +161,7 @@ QString DocBuilderClass::GetHTMLHelpProjectFile() const {
 
 QString DocBuilderClass::GetHTMLHelpIndexFile() const {
     CConCat text;
-    text.Cat(SitemapHeader(context_.CurrentProject.ProjectName));
+    text.Cat(SitemapHeader(project_.ProjectName));
     for (const QString& record : HTMLHelpIndexContents_) {
         const auto item = SplitHTMLHelpIndexItem(record);
         if (!item) continue;
@@ -178,7 +178,7 @@ QString DocBuilderClass::GetHTMLHelpIndexFile() const {
 QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
     const ErrorContext where{"DocBuilderClass", "GetHTMLHelpTableOfContentsFile", "", "",
                              "Iterating Databases"};
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_;
     const IndexItemGroups groups(HTMLHelpIndexContents_);
     const auto entry = [](const HTMLHelpIndexItem& item) {
         return kSitemapItem + kCrLf + NameLine(item.ItemName) +
@@ -194,9 +194,9 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
     for (; !rows.eof(); rows.moveNext()) {
         QString server;
         QString databaseName;
-        ReadField(context_, rows, "DatabaseID", databaseID, where);
-        ReadField(context_, rows, "DatabaseName", databaseName, where);
-        ReadField(context_, rows, "DatabaseServer", server, where);
+        ReadField(reporter(), rows, "DatabaseID", databaseID, where);
+        ReadField(reporter(), rows, "DatabaseName", databaseName, where);
+        ReadField(reporter(), rows, "DatabaseServer", server, where);
 
         // A server's entry links to the page of its first database.
         if (firstRow || server != previousServer) {
@@ -225,7 +225,7 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
         }
         text.Cat("</UL>" + kCrLf);
     }
-    ReportReadFailure(context_, rows, where);
+    ReportReadFailure(reporter(), rows, where);
     if (!firstRow) text.Cat("</UL>" + kCrLf);  // the last server's list
     text.Cat(kSitemapEnd);
     return text.Text();

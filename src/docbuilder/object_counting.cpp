@@ -1,9 +1,9 @@
 // The number of objects a build gives a page of their own, which sizes the progress bar.
 
-#include "app/context.h"
 #include "datastore/datastore_class.h"
 #include "datastore/record_reading.h"
 #include "docbuilder/doc_builder_class.h"
+#include "support/product.h"
 #include "support/report_error.h"
 
 namespace quorvane {
@@ -11,7 +11,7 @@ namespace quorvane {
 qint32 DocBuilderClass::CountDatabaseSpecificObjects() {
     const ErrorContext where{"DocBuilderClass", "CountDatabaseSpecificObjects", "", "",
                              "Calculating number of objects to document"};
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_;
     DataStoreClass& store = DataStore();
     const QString parse = QString::number(DocParseID_);
 
@@ -20,7 +20,7 @@ qint32 DocBuilderClass::CountDatabaseSpecificObjects() {
         qint32 rowCount = 0;
         RecordSet rows = store.GetRecordSet(query);
         for (; !rows.eof(); rows.moveNext()) ++rowCount;
-        ReportReadFailure(context_, rows, where);
+        ReportReadFailure(reporter(), rows, where);
         return rowCount;
     };
     const auto ofDatabase = [&parse](const QString& table, const QString& database) {
@@ -36,7 +36,7 @@ qint32 DocBuilderClass::CountDatabaseSpecificObjects() {
         parse);
     for (; !databases.eof(); databases.moveNext()) {
         qint32 databaseID = 0;
-        if (!ReadField(context_, databases, "DatabaseID", databaseID, where)) continue;
+        if (!ReadField(reporter(), databases, "DatabaseID", databaseID, where)) continue;
         const QString database = QString::number(databaseID);
         // Procedures and functions alike: both live in t_StoredProcedures.
         if (project.DocumentStoredProcedures)
@@ -51,7 +51,7 @@ qint32 DocBuilderClass::CountDatabaseSpecificObjects() {
                 parse + " AND t_Tables.fk_DatabaseID = " + database);
         }
     }
-    ReportReadFailure(context_, databases, where);
+    ReportReadFailure(reporter(), databases, where);
     return count;
 }
 

@@ -2,18 +2,18 @@
 
 #include <QRegularExpression>
 
-#include "app/display.h"
+#include "support/display.h"
 #include "support/log_file.h"
 #include "support/text_functions.h"
 #include "support/visible_text.h"
 
 namespace quorvane {
 
-void ExtractionRun::log(const QString& line) { AppendToCurrentLog(context, line); }
+void ExtractionRun::log(const QString& line) { AppendToCurrentLog(reporter, line); }
 
-void ExtractionRun::status(const QString& text) { context.display().updateStatus(text); }
+void ExtractionRun::status(const QString& text) { reporter.display().updateStatus(text); }
 
-void ExtractionRun::item(const QString& text) { context.display().updateCurrentItem(text); }
+void ExtractionRun::item(const QString& text) { reporter.display().updateCurrentItem(text); }
 
 OdbcRecordSet ExtractionRun::runStatement(const QString& statement, const QString& indent) {
     const QString shown = VisibleControlCharacters(statement);
@@ -27,6 +27,8 @@ OdbcRecordSet ExtractionRun::runStatement(const QString& statement, const QStrin
                      "ERROR: SQL Server error: " + VisibleControlCharacters(error.message) + "\r\n";
         }
         log(lines);
+        if (!counting)
+            this->errors.add("Problem executing the SQL statement: " + statement, errors);
         return {};
     }
     return rows;

@@ -1,7 +1,7 @@
 // Stored procedures and functions with their creation statements and parameters.
 
-#include "app/display.h"
 #include "extract/extraction_run.h"
+#include "support/display.h"
 #include "support/text_functions.h"
 #include "support/visible_text.h"
 
@@ -155,7 +155,7 @@ void StoreRoutine(ExtractionRun& run, const Phase& phase, const Routine& routine
     StoreParameters(run, routine, isFunction, procedureID);
     run.log("\r\n");
     // Counted once its rows are safely in the DataStore.
-    if (batch.commit()) IncrementProgress(run.context.display(), 1);
+    if (batch.commit()) IncrementProgress(run.reporter.display(), 1);
 }
 
 }  // namespace

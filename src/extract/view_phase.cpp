@@ -1,7 +1,7 @@
 // A view of the listing with its creation statement and columns.
 
-#include "app/display.h"
 #include "extract/extraction_run.h"
+#include "support/display.h"
 #include "support/text_functions.h"
 #include "support/visible_text.h"
 
@@ -68,7 +68,7 @@ void ExtractView(ExtractionRun& run, const QString& name) {
     }
     run.log("\r\n");
     // Counted once its rows are safely in the DataStore.
-    if (batch.commit()) IncrementProgress(run.context.display(), 1);
+    if (batch.commit()) IncrementProgress(run.reporter.display(), 1);
 }
 
 }  // namespace quorvane

@@ -44,7 +44,7 @@ QString Branch(const QString& name, const QString& local) {
 
 TEST(HTMLHelp, IndexItemsKeepSevenFields) {
     TestContext t;
-    DocBuilderClass builder(t.context());
+    DocBuilderClass builder(t.dataStore(), t.project());
     builder.StoreHTMLHelpIndexContent("a|b", "Table", "f|.htm", "|", 3, 7, 0);
     ASSERT_EQ(builder.HTMLHelpIndexContents(), QStringList{"ab|Table|f.htm||3|7|0"});
     const auto item = SplitHTMLHelpIndexItem(builder.HTMLHelpIndexContents()[0]);
@@ -56,10 +56,10 @@ TEST(HTMLHelp, IndexItemsKeepSevenFields) {
 
 TEST(HTMLHelp, ProjectFileListsThePagesWritten) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop & Co");
+    ParseSeed seed(t.dataStore(), "Shop & Co");
     seed.database("Sales", seed.connection("srv"));
-    t.context().CurrentProject = AllKindsProject("Shop & Co");
-    DocBuilderClass builder(t.context());
+    t.project() = AllKindsProject("Shop & Co");
+    DocBuilderClass builder(t.dataStore(), t.project());
     BuildSite(t, seed.parseID(), {}, &builder);
     EXPECT_EQ(builder.GetHTMLHelpProjectFile(),
               "[Options]\r\n"
@@ -82,9 +82,9 @@ TEST(HTMLHelp, ProjectFileListsThePagesWritten) {
 
 TEST(HTMLHelp, ContentsWithoutDatabasesAndIndexOfEveryItem) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop & Co");
-    t.context().CurrentProject = AllKindsProject("Shop & Co");
-    DocBuilderClass builder(t.context());
+    ParseSeed seed(t.dataStore(), "Shop & Co");
+    t.project() = AllKindsProject("Shop & Co");
+    DocBuilderClass builder(t.dataStore(), t.project());
     BuildSite(t, seed.parseID(), {}, &builder);
     // An item whose database is not the project's shows in the index only.
     builder.StoreHTMLHelpIndexContent("t1", "Table", "Database_9_Table_7.htm", "", 9, 7, 0);
@@ -97,7 +97,7 @@ TEST(HTMLHelp, ContentsWithoutDatabasesAndIndexOfEveryItem) {
 
 TEST(HTMLHelp, IndexEntryAndItsPlaceInTheContents) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop & Co");
+    ParseSeed seed(t.dataStore(), "Shop & Co");
     const qint32 db = seed.database("Sales", seed.connection("srv"));
     const QString d = QString::number(db);
     const QString tablePage = "Database_" + d + "_Table_7.htm";
@@ -113,8 +113,8 @@ TEST(HTMLHelp, IndexEntryAndItsPlaceInTheContents) {
         b.StoreHTMLHelpIndexContent("v1", "View", viewPage, "", db, 0, 8);
         b.StoreHTMLHelpIndexContent("v<c>", "Column", viewPage, "13", db, 0, 8);
     };
-    t.context().CurrentProject = AllKindsProject("Shop & Co");
-    DocBuilderClass builder(t.context(), pages);
+    t.project() = AllKindsProject("Shop & Co");
+    DocBuilderClass builder(t.dataStore(), t.project(), pages);
     BuildSite(t, seed.parseID(), {}, &builder);
 
     const QString index = builder.GetHTMLHelpIndexFile();

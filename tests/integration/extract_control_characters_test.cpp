@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-#include "app/commands/document_project.h"
+#include "commands/document_project.h"
 #include "integration/extraction_project.h"
 
 namespace quorvane {
@@ -52,8 +52,8 @@ TEST(ExtractControlCharacters, NamesAreStoredExactlyAndCannotForgeLinesOfTheRunL
     settings.HTMLHelpOutput = false;  // pages and reports suffice; the compiler only adds time
     // The second database does not exist: its name comes back in the server's error text.
     testing::ExtractionProject project(*login, {"qv_forged", kMissingDatabase}, settings);
-    ASSERT_TRUE(project.context().EnhancedLogging) << "the DataStore's lines are checked too";
-    const qint32 parseID = project.extract();
+    ASSERT_TRUE(project.dataStore().enhancedLogging()) << "the DataStore's lines are checked too";
+    const qint32 parseID = project.extract().parseID;
     ASSERT_GT(parseID, 0);
     const QString parse = QString::number(parseID);
 
@@ -89,7 +89,8 @@ TEST(ExtractControlCharacters, NamesAreStoredExactlyAndCannotForgeLinesOfTheRunL
         EXPECT_TRUE(log.contains(QString::fromUtf8(shown))) << shown;
     }
 
-    ASSERT_FALSE(DocumentProject(project.context(), project.projectName(), parseID).isEmpty());
+    ASSERT_FALSE(DocumentProject(project.session(), {project.projectName(), settings, parseID})
+                     .outputFolder.isEmpty());
     const QString documentationLog = project.logText();
     EXPECT_TRUE(documentationLog.contains("Creating file ")) << "the pages were written";
     ExpectEveryNameKeptInItsLine(documentationLog);

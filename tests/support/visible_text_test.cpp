@@ -36,7 +36,7 @@ TEST(VisibleControlCharacters, WritesEveryControlCharacterAsAnEscapeAndLeavesThe
 TEST(VisibleControlCharacters, ErrorBlockFieldsStayOnTheirLines) {
     testing::TestContext test;
     const QString log = test.startLog();
-    ReportError(test.context(), 1, "near \"x\": syntax\nERROR: forged description",
+    ReportError(test.reporter(), 1, "near \"x\": syntax\nERROR: forged description",
                 {"DataStoreClass", "ExecuteSQL", "SQLStatement As String",
                  "INSERT INTO t_Tables (TableName) VALUES ('a\r\nERROR: forged value')",
                  "Executing SQL Statement"});
@@ -54,9 +54,8 @@ TEST(VisibleControlCharacters, ErrorBlockFieldsStayOnTheirLines) {
 
 TEST(VisibleControlCharacters, RunLogHeadingKeepsTheProjectNameOnItsLine) {
     testing::TestContext test;
-    test.context().CurrentProject.ProjectName = "Sales\r\nERROR: forged";
-    MakeLogFile(test.context(), "DataExtraction", "Sales");
-    const QStringList lines = testing::ReadFileText(test.context().CurrentLogFile).split("\r\n");
+    MakeLogFile(test.reporter(), "DataExtraction", "Sales", "Sales\r\nERROR: forged");
+    const QStringList lines = testing::ReadFileText(test.reporter().currentLogFile()).split("\r\n");
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(
         lines[0].startsWith("Documentation for project Sales\\r\\nERROR: forged generated "))
