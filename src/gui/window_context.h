@@ -7,8 +7,8 @@
 
 namespace quorvane {
 
-// What the window and its editors share: the core session and what the user has selected.
-// The main window owns it; editors get it from their owner.
+// The main window's state: the core session and what the user has selected. Editors get only
+// the session, and their mode and IDs, from whoever opens them.
 struct WindowContext {
     WindowContext(const QString& programFolder, Display& display)
         : session(programFolder, display) {}
@@ -19,9 +19,6 @@ struct WindowContext {
     // The selected project's settings, as loaded when it was clicked or last saved.
     ProjectSettings CurrentProject;
     QString ProjectOutputFolder;
-    // Which editor the last button opened: "ADD PROJECT", "EDIT PROJECT", "ADD DATABASE",
-    // "EDIT DATABASE", "ADD CONNECTION", "EDIT CONNECTION".
-    QString EditMode;
 };
 
 }  // namespace quorvane
