@@ -118,6 +118,11 @@ qsizetype OpeningOf(const QList<Token>& tokens, qsizetype close) {
 }  // namespace
 
 SecretMask::SecretMask(const QString& statement) {
+    // Extraction sends tens of thousands of statements, none of them about connections.
+    if (!statement.contains(QLatin1String("DatabasePassword"), Qt::CaseInsensitive) &&
+        !statement.contains(QLatin1String("ConnectionString"), Qt::CaseInsensitive)) {
+        return;
+    }
     const QList<Token> tokens = Tokenize(statement);
     const auto addLiteral = [this](Secret secret, const Token& literal) {
         if (secret == Secret::Password) {
