@@ -178,7 +178,7 @@ void DocBuilderClass::CreateDatabasePages() {
     }
     ReportReadFailure(context_, databases, where);
 
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = clock_();
     summary.Cat("<p>Documentation was created by the <a href=\"" +
                 EscapeHTML(context_.ProductWebAddress + "?V=" + context_.AppVersion) +
                 "\" target=\"_blank\" title=\"" + EscapeHTML(context_.AppTitle) + " website \">" +

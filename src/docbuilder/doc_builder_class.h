@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "datastore/record_set.h"
@@ -30,6 +31,10 @@ class DocBuilderClass {
     DocBuilderClass& operator=(const DocBuilderClass&) = delete;
 
     void SetDataStoreConnectionString(const QString& ConnectionString);
+
+    // Where the summary page's creation date and time come from: the system clock unless set.
+    using Clock = std::function<QDateTime()>;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
 
     // Writes every output of the parse into FolderPath (which must exist), sizing and advancing
     // the progress bar and logging each step. The HTML pages are always written, so
@@ -120,6 +125,7 @@ class DocBuilderClass {
 
     AppContext& context_;
     ObjectPageBuilders objectPages_;
+    Clock clock_ = [] { return QDateTime::currentDateTime(); };
 
     QString DatabaseStoreConnectionString_;
     std::unique_ptr<DataStoreClass> DataStore_;
