@@ -35,7 +35,7 @@ struct Relationship {
     QString primaryKeyName{};
     qint32 foreignKeyColumnID = 0;  // a column of the table holding the relationship
     qint32 primaryKeyColumnID = 0;  // the referenced column
-    qint32 primaryKeyTableID = 0;   // its table; 0 when that column is not in the parse
+    qint32 primaryKeyTableID = 0;   // its table; 0 when that column no longer exists
 };
 
 // A column of an index, with the table the column belongs to.

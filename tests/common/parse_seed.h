@@ -33,7 +33,7 @@ struct SeedTrigger {
 // A routine parameter; direction is the stored column type word ("Input", "Return Value", ...).
 struct SeedParameter {
     QString name;
-    QString type;
+    QString type = {};
     QString direction = QStringLiteral("Input");
     double length = 0;
     QString description = {};
