@@ -4,11 +4,12 @@
 // extraction bench: 1,000 tables of 5 to 40 columns with foreign keys, 200 triggers, 100 views
 // and 300 routines (200 procedures, 100 functions) with parameters, in one database.
 //
-//   document_bench [--scale N] [--runs N]
+//   document_bench [--scale N] [--runs N] [--details]
 //
 // Prints the median and the fastest of the runs; each run is a fresh builder over the same
 // DataStore and output folder, with the run's log and DataStore command lines written as in
-// a real run.
+// a real run. --details installs object page writers that write nothing, so the build reads
+// the objects' columns, keys and parameters as a build with object pages does.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -173,8 +174,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int scale = 1;
     int runs = 7;
+    bool details = false;
     const QStringList arguments = app.arguments();
-    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--details") details = true;
+        if (i + 1 >= arguments.size()) continue;
         if (arguments[i] == "--scale") scale = std::max(1, arguments[i + 1].toInt());
         if (arguments[i] == "--runs") runs = std::max(1, arguments[i + 1].toInt());
     }
@@ -217,14 +221,18 @@ int main(int argc, char** argv) {
         quorvane::CreateLogFile(context, context.CurrentLogFile, "");
         QElapsedTimer timer;
         timer.start();
-        quorvane::DocBuilderClass builder(context);
+        quorvane::ObjectPageBuilders pages;
+        if (details) pages.CreateTablesListAndTablesPages = [](quorvane::DocBuilderClass&) {};
+        quorvane::DocBuilderClass builder(context, pages);
         builder.SetDataStoreConnectionString(context.DataStoreConnectionString);
         builder.BuildDocumentation(parseID, folder, true, false, true, true, true, true);
         times.push_back(timer.nsecsElapsed());
     }
     std::sort(times.begin(), times.end());
-    std::printf("BuildDocumentation (HTML, text, RTF): median %.1f ms, fastest %.1f ms, %d runs\n",
-                static_cast<double>(times[times.size() / 2]) / 1e6,
-                static_cast<double>(times.front()) / 1e6, runs);
+    std::printf(
+        "BuildDocumentation (HTML, text, RTF%s): median %.1f ms, fastest %.1f ms, %d runs\n",
+        details ? ", objects' details read" : "",
+        static_cast<double>(times[times.size() / 2]) / 1e6,
+        static_cast<double>(times.front()) / 1e6, runs);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "datastore/parse_loader.h"
 
 #include <QHash>
+#include <algorithm>
 
 #include "datastore/datastore_class.h"
 #include "datastore/record_reading.h"
@@ -34,19 +35,22 @@ class ParseLoader {
                 const ErrorContext& where)
         : context_(context), dataStore_(dataStore), where_(where), parseID_(parseID) {}
 
-    catalogue::Parse load() {
+    catalogue::Parse load(ParseDepth depth) {
+        const bool details = depth == ParseDepth::Everything;
         readParse();
         readDatabases();
         readTables();
-        readColumns();
+        if (details) readColumns();
         readTriggers();
-        readRelationships();
-        readIndexes();
-        readIndexColumns();
+        if (details) {
+            readRelationships();
+            readIndexes();
+            readIndexColumns();
+        }
         readViews();
-        readViewColumns();
+        if (details) readViewColumns();
         readRoutines();
-        readParameters();
+        if (details) readParameters();
         return std::move(parse_);
     }
 
@@ -125,7 +129,7 @@ class ParseLoader {
             "FROM t_TableColumns "
             "INNER JOIN t_Tables ON t_Tables.TableID = t_TableColumns.fk_TableID "
             "WHERE t_Tables.fk_ParseID = " +
-                parse() + " ORDER BY t_TableColumns.ColumnID",
+                parse(),
             [&](const RecordSet& rows) {
                 if (Table* table = tables_.value(Number(rows, 1))) {
                     table->columns.push_back({Number(rows, 0), Text(rows, 2), Text(rows, 3),
@@ -133,6 +137,14 @@ class ParseLoader {
                                               Flag(rows, 7), Number(rows, 8), Text(rows, 9)});
                 }
             });
+        // The DataStore hands them out table by table; each table's few columns are put in the
+        // order they were written here. Sorting all of a parse's columns in the statement cost
+        // a fifth more (measured on 22,700 columns).
+        for (Table* table : std::as_const(tables_)) {
+            std::sort(
+                table->columns.begin(), table->columns.end(),
+                [](const catalogue::Column& a, const catalogue::Column& b) { return a.id < b.id; });
+        }
     }
 
     void readTriggers() {
@@ -296,8 +308,8 @@ class ParseLoader {
 }  // namespace
 
 catalogue::Parse LoadParse(AppContext& context, DataStoreClass& dataStore, qint32 parseID,
-                           const ErrorContext& where) {
-    return ParseLoader(context, dataStore, parseID, where).load();
+                           const ErrorContext& where, ParseDepth depth) {
+    return ParseLoader(context, dataStore, parseID, where).load(depth);
 }
 
 }  // namespace quorvane

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "datastore/record_set.h"
+#include "catalogue/parse.h"
 #include "docbuilder/object_pages.h"
 
 namespace quorvane {
@@ -19,6 +19,9 @@ struct ErrorContext;
 // report per database, the RTF report and the HTML Help project with its compiled help file.
 // One instance serves one build: create it, give it the DataStore connection string, call
 // BuildDocumentation once. The context must outlive the instance.
+//
+// The build reads the parse from the DataStore once, into the catalogue model, and every page,
+// report and help file is rendered from that model.
 //
 // Every file goes through CreatePage, CreateFile or AppendFile; every failure is reported through
 // ReportError and the build goes on, so a build always runs to its completion line.
@@ -77,7 +80,8 @@ class DocBuilderClass {
     // Writes Database_{DatabaseID}.htm for every database of the project and Introduction.htm.
     void CreateDatabasePages();
 
-    // Object counting (object_counting.cpp): the objects that get a page of their own.
+    // Object counting (object_counting.cpp): the objects of the loaded parse that get a page of
+    // their own.
     qint32 CountDatabaseSpecificObjects();
     qint32 CountServerSpecificObjects();
 
@@ -88,7 +92,7 @@ class DocBuilderClass {
                                    qint32 ItemDatabaseID, qint32 ItemTableID, qint32 ItemViewID);
     QString GetHTMLHelpProjectFile() const;
     QString GetHTMLHelpIndexFile() const;
-    QString GetHTMLHelpTableOfContentsFile();
+    QString GetHTMLHelpTableOfContentsFile() const;
 
     // Runs program with arguments (no shell) in workingFolder and waits for its end without a
     // time limit. Returns its exit code; -1 when it could not be started (reported) or crashed.
@@ -98,11 +102,8 @@ class DocBuilderClass {
 
     // What the page writers read and use.
     AppContext& context() const { return context_; }
-    // The DataStore all reads of the build go through, created on first use.
-    DataStoreClass& DataStore();
-    // The parse's databases with their connections' servers, ordered by server: what the
-    // navigation page and the help contents both walk.
-    RecordSet ParseDatabasesByServer();
+    // The parse being documented, as BuildDocumentation loaded it.
+    const catalogue::Parse& DocParse() const { return DocParse_; }
     qint32 DocParseID() const { return DocParseID_; }
     const QString& DocFolderPath() const { return DocFolderPath_; }
     const QDateTime& DocParseDate() const { return DocParseDate_; }
@@ -118,7 +119,7 @@ class DocBuilderClass {
     void status(const QString& text);
     void statusAndLog(const QString& text);
     void log(const QString& text);
-    void readParseDate(const ErrorContext& where);
+    DataStoreClass& DataStore();
     void buildObjectPages();
     void buildHTMLHelp(qint32 helpShare, qint32 compileShare);
     void compileHTMLHelp(qint32 step, qint32 compileShare);
@@ -139,6 +140,7 @@ class DocBuilderClass {
     bool UseColourCoding_ = false;
     bool UseRTFDescriptions_ = false;
     QDateTime DocParseDate_;
+    catalogue::Parse DocParse_;
 };
 
 }  // namespace quorvane

@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "app/context.h"
-#include "datastore/datastore_class.h"
-#include "datastore/record_reading.h"
+#include "catalogue/orders.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/html_help_index.h"
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
 #include "support/cconcat.h"
-#include "support/report_error.h"
 
 namespace quorvane {
 
@@ -175,9 +173,7 @@ QString DocBuilderClass::GetHTMLHelpIndexFile() const {
     return text.Text();
 }
 
-QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
-    const ErrorContext where{"DocBuilderClass", "GetHTMLHelpTableOfContentsFile", "", "",
-                             "Iterating Databases"};
+QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
     const ProjectSettings& project = context_.CurrentProject;
     const IndexItemGroups groups(HTMLHelpIndexContents_);
     const auto entry = [](const HTMLHelpIndexItem& item) {
@@ -187,25 +183,16 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
 
     CConCat text;
     text.Cat(SitemapHeader(project.ProjectName));
-    RecordSet rows = ParseDatabasesByServer();
-    bool firstRow = true;
-    QString previousServer;
-    qint32 databaseID = 0;
-    for (; !rows.eof(); rows.moveNext()) {
-        QString server;
-        QString databaseName;
-        ReadField(context_, rows, "DatabaseID", databaseID, where);
-        ReadField(context_, rows, "DatabaseName", databaseName, where);
-        ReadField(context_, rows, "DatabaseServer", server, where);
-
+    const catalogue::Database* previous = nullptr;
+    for (const catalogue::Database* database : catalogue::DatabasesByServer(DocParse_)) {
+        const qint32 databaseID = database->id;
         // A server's entry links to the page of its first database.
-        if (firstRow || server != previousServer) {
-            if (!firstRow) text.Cat("</UL>" + kCrLf);
-            text.Cat(BranchEntry(server, DatabasePageFileName(databaseID)));
+        if (!previous || *database->server != *previous->server) {
+            if (previous) text.Cat("</UL>" + kCrLf);
+            text.Cat(BranchEntry(*database->server, DatabasePageFileName(databaseID)));
         }
-        firstRow = false;
-        previousServer = server;
-        text.Cat(BranchEntry(databaseName, DatabasePageFileName(databaseID)));
+        previous = database;
+        text.Cat(BranchEntry(database->name, DatabasePageFileName(databaseID)));
 
         for (const ContentsSection& section : kContentsSections) {
             if (!(project.*section.setting)) continue;
@@ -225,8 +212,7 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
         }
         text.Cat("</UL>" + kCrLf);
     }
-    ReportReadFailure(context_, rows, where);
-    if (!firstRow) text.Cat("</UL>" + kCrLf);  // the last server's list
+    if (previous) text.Cat("</UL>" + kCrLf);  // the last server's list
     text.Cat(kSitemapEnd);
     return text.Text();
 }

@@ -18,9 +18,9 @@ using catalogue::Routine;
 
 const ErrorContext kWhere{"DocBuilderClass", "BuildDocumentation", "", "", ""};
 
-catalogue::Parse Load(TestContext& t, qint32 parseID) {
+catalogue::Parse Load(TestContext& t, qint32 parseID, ParseDepth depth = ParseDepth::Everything) {
     DataStoreClass dataStore = ConnectedDataStore(t.context());
-    return LoadParse(t.context(), dataStore, parseID, kWhere);
+    return LoadParse(t.context(), dataStore, parseID, kWhere, depth);
 }
 
 template <typename Object>
@@ -274,6 +274,38 @@ TEST(ParseLoader, NameOrdersAgreeWithTheDataStore) {
                      "t_Connections ON t_Databases.fk_ConnectionID = t_Connections.ConnectionID "
                      "ORDER BY t_Connections.DatabaseServer, t_Databases.DatabaseID",
                      "DatabaseServer"));
+}
+
+TEST(ParseLoader, ObjectsDepthReadsTheObjectsWithoutTheirDetails) {
+    TestContext t;
+    ParseSeed seed(t.context(), "Shop");
+    const qint32 db = seed.database("d", seed.connection("srv"));
+    const qint32 table = seed.table(db, "t");
+    const qint32 column = seed.column(table, {"c"});
+    seed.relationship(column, column, "PRIMARY", "self");
+    seed.indexColumn(seed.index(table, "ix"), column);
+    seed.trigger(table, "tr");
+    seed.viewColumn(seed.view(db, "v"), {"c"});
+    seed.parameter(seed.routine(db, "r", false), {"p"});
+
+    const catalogue::Parse parse = Load(t, seed.parseID(), ParseDepth::Objects);
+    ASSERT_EQ(parse.databases.size(), 1u);
+    const Database& database = parse.databases[0];
+    ASSERT_EQ(database.tables.size(), 1u);
+    EXPECT_EQ(Names(database.tables[0].triggers), QStringList{"tr"});
+    EXPECT_TRUE(database.tables[0].columns.empty());
+    EXPECT_TRUE(database.tables[0].relationships.empty());
+    EXPECT_TRUE(database.tables[0].indexes.empty());
+    ASSERT_EQ(database.views.size(), 1u);
+    EXPECT_TRUE(database.views[0].columns.empty());
+    ASSERT_EQ(database.routines.size(), 1u);
+    EXPECT_TRUE(database.routines[0].parameters.empty());
+
+    const catalogue::Table& full = Load(t, seed.parseID()).databases[0].tables[0];
+    EXPECT_EQ(full.columns.size(), 1u);
+    EXPECT_EQ(full.relationships.size(), 1u);
+    ASSERT_EQ(full.indexes.size(), 1u);
+    EXPECT_EQ(full.indexes[0].columns.size(), 1u);
 }
 
 // One statement per kind of row: a larger parse sends no more statements than a small one.
