@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "catalogue/parse.h"
+#include "docbuilder/html_help_index.h"
 #include "docbuilder/object_pages.h"
 
 namespace quorvane {
@@ -86,7 +87,7 @@ class DocBuilderClass {
     qint32 CountServerSpecificObjects();
 
     // HTML Help (html_help_index.cpp, html_help_files.cpp).
-    // Records one index item; "|" is taken out of the four texts.
+    // Records one index item.
     void StoreHTMLHelpIndexContent(const QString& ItemName, const QString& ItemType,
                                    const QString& ItemFileName, const QString& ItemBookmark,
                                    qint32 ItemDatabaseID, qint32 ItemTableID, qint32 ItemViewID);
@@ -108,7 +109,9 @@ class DocBuilderClass {
     const QString& DocFolderPath() const { return DocFolderPath_; }
     const QDateTime& DocParseDate() const { return DocParseDate_; }
     const QStringList& FilesCreated() const { return FilesCreated_; }
-    const QStringList& HTMLHelpIndexContents() const { return HTMLHelpIndexContents_; }
+    const std::vector<HTMLHelpIndexItem>& HTMLHelpIndexContents() const {
+        return HTMLHelpIndexContents_;
+    }
     bool MakeRTFFile() const { return MakeRTFFile_; }
     bool MakeTextFile() const { return MakeTextFile_; }
     bool MakeHTMLHelp() const { return MakeHTMLHelp_; }
@@ -133,7 +136,7 @@ class DocBuilderClass {
     qint32 DocParseID_ = 0;
     QString DocFolderPath_;
     QStringList FilesCreated_;
-    QStringList HTMLHelpIndexContents_;
+    std::vector<HTMLHelpIndexItem> HTMLHelpIndexContents_;
     bool MakeRTFFile_ = false;
     bool MakeTextFile_ = false;
     bool MakeHTMLHelp_ = false;

@@ -94,42 +94,31 @@ const ContentsSection kContentsSections[] = {
 // contents grow linearly with the schema.
 class IndexItemGroups {
   public:
-    explicit IndexItemGroups(const QStringList& records) {
-        for (const QString& record : records) {
-            const auto item = SplitHTMLHelpIndexItem(record);
-            if (!item) continue;
-            const auto position = static_cast<qsizetype>(items_.size());
-            items_.push_back(*item);
-            if (item->ItemType == "Column") {
-                tableColumns_[item->ItemTableID].append(position);
-                viewColumns_[item->ItemViewID].append(position);
+    using Items = std::vector<const HTMLHelpIndexItem*>;
+
+    // The items must outlive the groups.
+    explicit IndexItemGroups(const std::vector<HTMLHelpIndexItem>& items) {
+        for (const HTMLHelpIndexItem& item : items) {
+            if (item.ItemType == "Column") {
+                tableColumns_[item.ItemTableID].push_back(&item);
+                viewColumns_[item.ItemViewID].push_back(&item);
             } else {
-                objects_[{item->ItemType, item->ItemDatabaseID}].append(position);
+                objects_[{item.ItemType, item.ItemDatabaseID}].push_back(&item);
             }
         }
     }
 
-    std::vector<const HTMLHelpIndexItem*> objects(const QString& type, qint32 databaseID) const {
-        return pick(objects_.value({type, databaseID}));
+    Items objects(const QString& type, qint32 databaseID) const {
+        return objects_.value({type, databaseID});
     }
-    std::vector<const HTMLHelpIndexItem*> columns(qint32 HTMLHelpIndexItem::*key, qint32 id) const {
-        return pick(
-            (key == &HTMLHelpIndexItem::ItemTableID ? tableColumns_ : viewColumns_).value(id));
+    Items columns(qint32 HTMLHelpIndexItem::*key, qint32 id) const {
+        return (key == &HTMLHelpIndexItem::ItemTableID ? tableColumns_ : viewColumns_).value(id);
     }
 
   private:
-    std::vector<const HTMLHelpIndexItem*> pick(const QList<qsizetype>& positions) const {
-        std::vector<const HTMLHelpIndexItem*> picked;
-        picked.reserve(static_cast<size_t>(positions.size()));
-        for (const qsizetype position : positions)
-            picked.push_back(&items_[static_cast<size_t>(position)]);
-        return picked;
-    }
-
-    std::vector<HTMLHelpIndexItem> items_;
-    QHash<std::pair<QString, qint32>, QList<qsizetype>> objects_;
-    QHash<qint32, QList<qsizetype>> tableColumns_;
-    QHash<qint32, QList<qsizetype>> viewColumns_;
+    QHash<std::pair<QString, qint32>, Items> objects_;
+    QHash<qint32, Items> tableColumns_;
+    QHash<qint32, Items> viewColumns_;
 };
 
 }  // namespace
@@ -160,13 +149,11 @@ QString DocBuilderClass::GetHTMLHelpProjectFile() const {
 QString DocBuilderClass::GetHTMLHelpIndexFile() const {
     CConCat text;
     text.Cat(SitemapHeader(context_.CurrentProject.ProjectName));
-    for (const QString& record : HTMLHelpIndexContents_) {
-        const auto item = SplitHTMLHelpIndexItem(record);
-        if (!item) continue;
+    for (const HTMLHelpIndexItem& item : HTMLHelpIndexContents_) {
         text.Cat(kSitemapItem + kCrLf);
-        text.Cat(NameLine(item->ItemName + ", " + item->ItemType));
-        text.Cat(NameLine(item->ItemType + ": " + item->ItemFileName));
-        text.Cat(LocalLine(item->ItemFileName, item->ItemBookmark));
+        text.Cat(NameLine(item.ItemName + ", " + item.ItemType));
+        text.Cat(NameLine(item.ItemType + ": " + item.ItemFileName));
+        text.Cat(LocalLine(item.ItemFileName, item.ItemBookmark));
         text.Cat("</OBJECT>" + kCrLf);
     }
     text.Cat(kSitemapEnd);
