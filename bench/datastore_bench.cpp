@@ -7,11 +7,11 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "app/context.h"
-#include "app/display.h"
+#include "commands/session.h"
 #include "datastore/datastore_class.h"
 #include "datastore/datastore_connections.h"
 #include "datastore/datastore_file.h"
+#include "support/display.h"
 
 namespace {
 
@@ -33,13 +33,12 @@ class SilentDisplay : public quorvane::Display {
 double Measure(bool reopenEveryStatement, bool withLog, int count) {
     QTemporaryDir dir;
     SilentDisplay display;
-    quorvane::AppContext context(dir.path(), display);
-    quorvane::InitialiseSettings(context);
+    quorvane::Session session(dir.path(), display);
     quorvane::EnsureDataStoreFile(dir.filePath(quorvane::kDataStoreFileName));
-    if (withLog) context.CurrentLogFile = dir.filePath("bench.log");  // as in a run
+    if (withLog) session.reporter().beginRun(dir.filePath("bench.log"));  // as in a run
 
-    quorvane::DataStoreClass dataStore(context);
-    dataStore.SetConnectionString(context.DataStoreConnectionString);
+    quorvane::DataStoreClass dataStore(session.dataStore());
+    dataStore.SetConnectionString(session.dataStore().connectionString());
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < count; ++i) {
@@ -47,18 +46,18 @@ double Measure(bool reopenEveryStatement, bool withLog, int count) {
             "INSERT INTO t_Tables (fk_ParseID, fk_DatabaseID, TableName, TableOwner, "
             "PrimaryKeyName, TableDescription) VALUES (1, 1, 'table_" +
             QString::number(i) + "', 'owner', '', '')");
-        if (reopenEveryStatement) context.dataStoreConnections().closeAll();
+        if (reopenEveryStatement) session.dataStore().connections().closeAll();
         dataStore.ExecuteSQL(
             "INSERT INTO t_TableColumns (fk_TableID, IsNullable, IsIdentity, "
             "IsPrimaryKey, PrimaryKeySequence, Length, TypeName, ColumnName, "
             "ColumnDescription) VALUES (" +
             QString::number(table) + ", 1, 0, 1, 0, 11, 'int(11)', 'id', '')");
-        if (reopenEveryStatement) context.dataStoreConnections().closeAll();
+        if (reopenEveryStatement) session.dataStore().connections().closeAll();
         dataStore.ExecuteSQLReturnSingleValue(
             "SELECT ColumnID FROM t_TableColumns WHERE fk_TableID = " + QString::number(table) +
                 " AND ColumnName = 'id'",
             "ColumnID");
-        if (reopenEveryStatement) context.dataStoreConnections().closeAll();
+        if (reopenEveryStatement) session.dataStore().connections().closeAll();
     }
     return 3.0 * count / (timer.nsecsElapsed() / 1e9);
 }

@@ -21,12 +21,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/context.h"
-#include "app/display.h"
+#include "commands/session.h"
 #include "datastore/datastore_class.h"
 #include "datastore/datastore_file.h"
 #include "docbuilder/doc_builder_class.h"
+#include "support/display.h"
 #include "support/log_file.h"
+#include "support/reporter.h"
 
 namespace {
 
@@ -185,13 +186,13 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     SilentDisplay display;
-    quorvane::AppContext context(dir.path(), display);
-    quorvane::InitialiseSettings(context);
+    quorvane::Session session(dir.path(), display);
     quorvane::EnsureDataStoreFile(dir.filePath(quorvane::kDataStoreFileName));
+    quorvane::DataStoreAccess& access = session.dataStore();
 
     // Seeding is not what is measured: no command lines for it.
-    context.EnhancedLogging = false;
-    DataStoreClass store = quorvane::ConnectedDataStore(context);
+    access.setEnhancedLogging(false);
+    DataStoreClass store = quorvane::ConnectedDataStore(access);
     qint32 parseID = 0;
     QElapsedTimer seeding;
     seeding.start();
@@ -205,8 +206,8 @@ int main(int argc, char** argv) {
         static_cast<long long>(counts.routines), static_cast<long long>(counts.parameters),
         static_cast<long long>(seeding.elapsed()));
 
-    context.EnhancedLogging = true;
-    quorvane::ProjectSettings& project = context.CurrentProject;
+    access.setEnhancedLogging(true);
+    quorvane::ProjectSettings project;
     project.ProjectName = "Bench";
     project.HTMLOutput = project.TextOutput = project.RTFOutput = true;
     project.DocumentTables = project.DocumentViews = project.DocumentTriggers = true;
@@ -217,14 +218,15 @@ int main(int argc, char** argv) {
 
     std::vector<qint64> times;
     for (int run = 0; run < runs; ++run) {
-        context.CurrentLogFile = dir.filePath("Bench_DocGeneration_Log.txt");
-        quorvane::CreateLogFile(context, context.CurrentLogFile, "");
+        const QString log = dir.filePath("Bench_DocGeneration_Log.txt");
+        quorvane::CreateLogFile(session.reporter(), log, "");
+        session.reporter().beginRun(log);
         QElapsedTimer timer;
         timer.start();
         quorvane::ObjectPageBuilders pages;
         if (details) pages.CreateTablesListAndTablesPages = [](quorvane::DocBuilderClass&) {};
-        quorvane::DocBuilderClass builder(context, pages);
-        builder.SetDataStoreConnectionString(context.DataStoreConnectionString);
+        quorvane::DocBuilderClass builder(access, project, pages);
+        builder.SetDataStoreConnectionString(access.connectionString());
         builder.BuildDocumentation(parseID, folder, true, false, true, true, true, true);
         times.push_back(timer.nsecsElapsed());
     }

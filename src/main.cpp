@@ -2,8 +2,8 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "app/cli/command_line.h"
-#include "app/window/form_main.h"
+#include "cli/command_line.h"
+#include "gui/form_main.h"
 
 // Without arguments Quorvane opens its window; with arguments it runs one headless command.
 int main(int argc, char* argv[]) {

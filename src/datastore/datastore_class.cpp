@@ -1,13 +1,13 @@
 #include "datastore/datastore_class.h"
 
-#include "app/context.h"
-#include "app/display.h"
-#include "datastore/datastore_connections.h"
+#include "datastore/datastore_access.h"
 #include "datastore/datastore_file.h"
 #include "datastore/jet_dialect.h"
 #include "platform/sqlite_connection.h"
+#include "support/display.h"
 #include "support/log_file.h"
 #include "support/report_error.h"
+#include "support/reporter.h"
 
 namespace quorvane {
 
@@ -22,16 +22,18 @@ QString Quoted(const QString& text) { return '"' + text + '"'; }
 
 }  // namespace
 
-DataStoreClass ConnectedDataStore(AppContext& context) {
-    DataStoreClass dataStore(context);
-    dataStore.SetConnectionString(context.DataStoreConnectionString);
+DataStoreClass ConnectedDataStore(DataStoreAccess& access) {
+    DataStoreClass dataStore(access);
+    dataStore.SetConnectionString(access.connectionString());
     return dataStore;
 }
+
+Reporter& DataStoreClass::reporter() const { return access_.reporter(); }
 
 std::shared_ptr<SqliteConnection> DataStoreClass::connection() {
     const QString file = DataStoreFileFromConnectionString(DatabaseConnectionString_);
     SqliteError error;
-    return file.isEmpty() ? nullptr : context_.dataStoreConnections().get(file, error);
+    return file.isEmpty() ? nullptr : access_.connections().get(file, error);
 }
 
 DataStoreBatch::DataStoreBatch(DataStoreClass& dataStore) : connection_(dataStore.connection()) {
@@ -47,10 +49,10 @@ void DataStoreClass::SetConnectionString(const QString& ConnectionString) {
     logCommand("SetConnectionString(" + Quoted(ConnectionString) + ") => COMMAND SUCCEEDED");
 }
 
-void DataStoreClass::log(const QString& line) { AppendToCurrentLog(context_, line + kCrLf); }
+void DataStoreClass::log(const QString& line) { AppendToCurrentLog(reporter(), line + kCrLf); }
 
 void DataStoreClass::logCommand(const QString& line) {
-    if (context_.EnhancedLogging) log("\tDATASTORE: " + line);
+    if (access_.enhancedLogging()) log("\tDATASTORE: " + line);
 }
 
 std::shared_ptr<SqliteConnection> DataStoreClass::openConnection(const QString& method,
@@ -63,16 +65,16 @@ std::shared_ptr<SqliteConnection> DataStoreClass::openConnection(const QString& 
     if (file.isEmpty()) {
         error = {-1, "The connection string names no DataStore file"};
     } else {
-        connection = context_.dataStoreConnections().get(file, error);
+        connection = access_.connections().get(file, error);
     }
     if (!connection) {
         const QString argNames = method == "ExecuteSQLReturnSingleValue"
                                      ? kStatementArg + ", ColumnName As String"
                                      : kStatementArg;
-        ReportError(context_, error.number, error.description,
+        ReportError(reporter(), error.number, error.description,
                     {kModule, method, argNames, args, task});
         if (reportOpenFailure) {
-            context_.display().updateStatus("Cannot open the DataStore");
+            reporter().display().updateStatus("Cannot open the DataStore");
             log("ERROR: Cannot open the DataStore ");
             log("\tERROR: DataStore error: " + error.description);
         }
@@ -95,9 +97,9 @@ bool DataStoreClass::ExecuteSQL(const QString& SQLStatement) {
         if (!succeeded) error = statement->lastError();
     }
     if (!succeeded) {
-        ReportError(context_, error.number, error.description,
+        ReportError(reporter(), error.number, error.description,
                     {kModule, "ExecuteSQL", kStatementArg, SQLStatement, kExecuting});
-        context_.display().updateStatus("Problem with SQL statement (see log) ");
+        reporter().display().updateStatus("Problem with SQL statement (see log) ");
         log("\tERROR: Problem executing the SQL statement: " + SQLStatement);
         log("\tERROR: SQL Server error: " + error.description);
     }
@@ -119,7 +121,7 @@ qint32 DataStoreClass::ExecuteSQLReturnIdentity(const QString& SQLStatement) {
     auto insert = SqliteStatement::prepare(connection, TranslateJetSql(SQLStatement), error);
     if (!insert || insert->step() == SqliteStatement::Step::Error) {
         if (insert) error = insert->lastError();
-        ReportError(context_, error.number, error.description,
+        ReportError(reporter(), error.number, error.description,
                     {kModule, method, kStatementArg, SQLStatement, kExecuting});
     }
     insert.reset();
@@ -150,7 +152,7 @@ QString DataStoreClass::ExecuteSQLReturnSingleValue(const QString& SQLStatement,
 
     auto statement = SqliteStatement::prepare(connection, TranslateJetSql(SQLStatement), error);
     if (!statement) {
-        ReportError(context_, error.number, error.description, where);
+        ReportError(reporter(), error.number, error.description, where);
         return {};
     }
     RecordSet rows(std::move(statement));
@@ -160,7 +162,7 @@ QString DataStoreClass::ExecuteSQLReturnSingleValue(const QString& SQLStatement,
     QString result;
     for (; !rows.eof(); rows.moveNext()) {
         if (column < 0) {
-            ReportError(context_, -1,
+            ReportError(reporter(), -1,
                         "Item cannot be found in the collection corresponding to the requested "
                         "name or ordinal: " +
                             ColumnName,
@@ -176,7 +178,7 @@ QString DataStoreClass::ExecuteSQLReturnSingleValue(const QString& SQLStatement,
             logCommand(linePrefix + "SUCCEEDED (RETURNED " + Quoted(result) + ")");
         }
     }
-    if (rows.failed()) ReportError(context_, -1, rows.errorDescription(), where);
+    if (rows.failed()) ReportError(reporter(), -1, rows.errorDescription(), where);
     return result;
 }
 
@@ -195,7 +197,7 @@ RecordSet DataStoreClass::GetRecordSet(const QString& SQLStatement) {
     RecordSet rows = statement ? RecordSet(std::move(statement)) : RecordSet();
     if (rows.failed()) error = {-1, rows.errorDescription()};
     if (!rows.isOpen() || rows.failed()) {
-        ReportError(context_, error.number, error.description,
+        ReportError(reporter(), error.number, error.description,
                     {kModule, method, kStatementArg, SQLStatement, task});
         logCommand(failedLine);
         return {};

@@ -8,7 +8,8 @@
 
 namespace quorvane {
 
-class AppContext;
+class DataStoreAccess;
+class Reporter;
 class SqliteConnection;
 struct SqliteError;
 
@@ -17,7 +18,7 @@ struct SqliteError;
 // create one per procedure.
 class DataStoreClass {
   public:
-    explicit DataStoreClass(AppContext& context) : context_(context) {}
+    explicit DataStoreClass(DataStoreAccess& access) : access_(access) {}
 
     void SetConnectionString(const QString& ConnectionString);
     // Runs a statement that returns no rows; true when it ran without errors.
@@ -43,7 +44,9 @@ class DataStoreClass {
     void logCommand(const QString& line);
     void log(const QString& line);
 
-    AppContext& context_;
+    Reporter& reporter() const;
+
+    DataStoreAccess& access_;
     QString DatabaseConnectionString_;
 };
 
@@ -65,7 +68,7 @@ class DataStoreBatch {
 // A Boolean as the statements for column, trigger and connection flags write it: 1 or 0.
 inline QString SqlFlag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// A DataStoreClass already given the context's DataStoreConnectionString.
-DataStoreClass ConnectedDataStore(AppContext& context);
+// A DataStoreClass already given the session's DataStore connection string.
+DataStoreClass ConnectedDataStore(DataStoreAccess& access);
 
 }  // namespace quorvane

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "datastore/datastore_upgrade.h"
+
 namespace quorvane {
 
 QString DataStoreConnectionStringFor(const QString& programFolder) {
@@ -22,7 +24,13 @@ QString DataStoreFileFromConnectionString(const QString& connectionString) {
 }
 
 std::optional<SqliteError> EnsureDataStoreFile(const QString& path) {
-    if (QFileInfo::exists(path)) return std::nullopt;
+    if (QFileInfo::exists(path)) {
+        SqliteError error;
+        auto connection =
+            SqliteConnection::open(path, SqliteConnection::OpenMode::ExistingOnly, error);
+        if (!connection) return error;
+        return UpgradeDataStore(*connection);
+    }
     // Build under a temporary name so that a failed creation never leaves a half-made DataStore.
     const QString building = path + ".new";
     QFile::remove(building);
@@ -33,7 +41,9 @@ std::optional<SqliteError> EnsureDataStoreFile(const QString& path) {
             SqliteConnection::open(building, SqliteConnection::OpenMode::CreateIfMissing, error);
         ::umask(previous);
         if (!connection) return error;
-        if (auto failed = connection->execute("BEGIN;" + DataStoreSchemaSql() + "COMMIT;")) {
+        auto failed = connection->execute("BEGIN;" + DataStoreSchemaSql() + "COMMIT;");
+        if (!failed) failed = UpgradeDataStore(*connection);
+        if (failed) {
             connection.reset();
             QFile::remove(building);
             return failed;

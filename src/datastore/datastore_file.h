@@ -7,8 +7,6 @@
 
 namespace quorvane {
 
-class AppContext;
-
 inline constexpr auto kDataStoreFileName = "DataStore.mdb";
 
 // "Provider=...;Data Source=<folder>/DataStore.mdb;" for a program folder.
@@ -18,7 +16,8 @@ QString DataStoreConnectionStringFor(const QString& programFolder);
 QString DataStoreFileFromConnectionString(const QString& connectionString);
 
 // Creates the DataStore file with all its tables when it is missing (readable by its owner
-// only, it holds connection passwords). An existing file is used as it is.
+// only, it holds connection passwords). An existing file is upgraded to the current layout,
+// additively, with nothing in it lost.
 std::optional<SqliteError> EnsureDataStoreFile(const QString& path);
 
 // The statements that create every table and index of a new DataStore.

@@ -31,9 +31,9 @@ void AddById(std::vector<Object>& objects, QHash<qint32, Object*>& byId) {
 
 class ParseLoader {
   public:
-    ParseLoader(AppContext& context, DataStoreClass& dataStore, qint32 parseID,
+    ParseLoader(Reporter& reporter, DataStoreClass& dataStore, qint32 parseID,
                 const ErrorContext& where)
-        : context_(context), dataStore_(dataStore), where_(where), parseID_(parseID) {}
+        : reporter_(reporter), dataStore_(dataStore), where_(where), parseID_(parseID) {}
 
     catalogue::Parse load(ParseDepth depth) {
         const bool details = depth == ParseDepth::Everything;
@@ -59,7 +59,7 @@ class ParseLoader {
     void forEachRow(const QString& statement, Read read) {
         RecordSet rows = dataStore_.GetRecordSet(statement);
         for (; !rows.eof(); rows.moveNext()) read(rows);
-        ReportReadFailure(context_, rows, where_);
+        ReportReadFailure(reporter_, rows, where_);
     }
 
     QString parse() const { return QString::number(parseID_); }
@@ -80,7 +80,7 @@ class ParseLoader {
         QString iso = dateText;
         parse_.date = QDateTime::fromString(iso.replace(' ', 'T'), Qt::ISODate);
         if (!parse_.date.isValid()) {
-            ReportError(context_, -1,
+            ReportError(reporter_, -1,
                         "The date of parse " + parse() + " cannot be read: '" + dateText + "'",
                         where_);
         }
@@ -293,7 +293,7 @@ class ParseLoader {
             });
     }
 
-    AppContext& context_;
+    Reporter& reporter_;
     DataStoreClass& dataStore_;
     const ErrorContext& where_;
     const qint32 parseID_;
@@ -307,9 +307,9 @@ class ParseLoader {
 
 }  // namespace
 
-catalogue::Parse LoadParse(AppContext& context, DataStoreClass& dataStore, qint32 parseID,
+catalogue::Parse LoadParse(Reporter& reporter, DataStoreClass& dataStore, qint32 parseID,
                            const ErrorContext& where, ParseDepth depth) {
-    return ParseLoader(context, dataStore, parseID, where).load(depth);
+    return ParseLoader(reporter, dataStore, parseID, where).load(depth);
 }
 
 }  // namespace quorvane

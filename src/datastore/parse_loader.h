@@ -4,8 +4,8 @@
 
 namespace quorvane {
 
-class AppContext;
 class DataStoreClass;
+class Reporter;
 struct ErrorContext;
 
 // How much of a parse to read. Objects: the parse, its project's databases and their tables,
@@ -24,7 +24,7 @@ enum class ParseDepth { Objects, Everything };
 // model; a parse date that cannot be read is reported through ReportError with `where`, and
 // leaves the date invalid. Rows whose parent is not in the model (a table of a database the
 // project no longer lists) are left out.
-catalogue::Parse LoadParse(AppContext& context, DataStoreClass& dataStore, qint32 parseID,
+catalogue::Parse LoadParse(Reporter& reporter, DataStoreClass& dataStore, qint32 parseID,
                            const ErrorContext& where, ParseDepth depth = ParseDepth::Everything);
 
 }  // namespace quorvane

@@ -4,12 +4,12 @@
 #include <QLocale>
 #include <QTime>
 
-#include "app/context.h"
 #include "catalogue/orders.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
 #include "support/cconcat.h"
+#include "support/product.h"
 
 namespace quorvane {
 
@@ -82,7 +82,7 @@ QString HoursAndMinutes(const QTime& time) { return time.toString(QStringLiteral
 }  // namespace
 
 void DocBuilderClass::CreateDatabasePages() {
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_;
     CConCat summary;
     summary.Cat("<h2>Database Documentation Summary</h2>" + kCrLf);
     // Databases and their objects in the DataStore's order.
@@ -126,9 +126,9 @@ void DocBuilderClass::CreateDatabasePages() {
 
     const QDateTime now = clock_();
     summary.Cat("<p>Documentation was created by the <a href=\"" +
-                EscapeHTML(context_.ProductWebAddress + "?V=" + context_.AppVersion) +
-                "\" target=\"_blank\" title=\"" + EscapeHTML(context_.AppTitle) + " website \">" +
-                EscapeHTML(context_.AppTitle) + "</a>" + kCrLf);
+                EscapeHTML(kProductWebAddress + "?V=" + AppVersion()) +
+                "\" target=\"_blank\" title=\"" + EscapeHTML(kAppTitle) + " website \">" +
+                EscapeHTML(kAppTitle) + "</a>" + kCrLf);
     summary.Cat(" on " + kCrLf);
     summary.Cat(LongDate(now.date()) + kCrLf);
     summary.Cat(" at " + kCrLf);

@@ -7,8 +7,7 @@
 #include <QFileInfo>
 #include <functional>
 
-#include "app/context.h"
-#include "app/display.h"
+#include "datastore/datastore_access.h"
 #include "datastore/datastore_class.h"
 #include "datastore/parse_loader.h"
 #include "docbuilder/html_help_compiler.h"
@@ -16,8 +15,11 @@
 #include "docbuilder/progress_plan.h"
 #include "docbuilder/rtf_report.h"
 #include "platform/child_process.h"
+#include "support/display.h"
 #include "support/log_file.h"
+#include "support/product.h"
 #include "support/report_error.h"
+#include "support/reporter.h"
 
 namespace quorvane {
 
@@ -29,8 +31,11 @@ QString TrueFalse(bool value) { return value ? QStringLiteral("True") : QStringL
 
 }  // namespace
 
-DocBuilderClass::DocBuilderClass(AppContext& context, ObjectPageBuilders objectPages)
-    : context_(context), objectPages_(std::move(objectPages)) {}
+DocBuilderClass::DocBuilderClass(DataStoreAccess& access, const ProjectSettings& project,
+                                 ObjectPageBuilders objectPages)
+    : access_(access), project_(project), objectPages_(std::move(objectPages)) {}
+
+Reporter& DocBuilderClass::reporter() const { return access_.reporter(); }
 
 DocBuilderClass::~DocBuilderClass() = default;
 
@@ -41,15 +46,15 @@ void DocBuilderClass::SetDataStoreConnectionString(const QString& ConnectionStri
 
 DataStoreClass& DocBuilderClass::DataStore() {
     if (!DataStore_) {
-        DataStore_ = std::make_unique<DataStoreClass>(context_);
+        DataStore_ = std::make_unique<DataStoreClass>(access_);
         DataStore_->SetConnectionString(DatabaseStoreConnectionString_);
     }
     return *DataStore_;
 }
 
-void DocBuilderClass::status(const QString& text) { context_.display().updateStatus(text); }
+void DocBuilderClass::status(const QString& text) { reporter().display().updateStatus(text); }
 
-void DocBuilderClass::log(const QString& text) { AppendToCurrentLog(context_, text + kCrLf); }
+void DocBuilderClass::log(const QString& text) { AppendToCurrentLog(reporter(), text + kCrLf); }
 
 void DocBuilderClass::statusAndLog(const QString& text) {
     status(text);
@@ -72,8 +77,8 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
             ", " + TrueFalse(BuildTextDocumentation) + ", " + TrueFalse(BuildRTFDocumentation) +
             ", " + TrueFalse(ColourCodeSource),
         ""};
-    const ProjectSettings& project = context_.CurrentProject;
-    Display& display = context_.display();
+    const ProjectSettings& project = project_;
+    Display& display = reporter().display();
 
     DocParseID_ = ParseID;
     DocFolderPath_ = FolderPath;
@@ -84,7 +89,7 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
     UseColourCoding_ = ColourCodeSource;
     // Columns, keys and parameters appear on the objects' own pages only: without object page
     // writers the build reads the objects alone.
-    DocParse_ = LoadParse(context_, DataStore(), DocParseID_, where,
+    DocParse_ = LoadParse(reporter(), DataStore(), DocParseID_, where,
                           objectPages_.writesAny() ? ParseDepth::Everything : ParseDepth::Objects);
     // A date that cannot be read (reported by the loader) leaves the previous one in place.
     if (DocParse_.date.isValid()) DocParseDate_ = DocParse_.date;
@@ -118,7 +123,7 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
 }
 
 void DocBuilderClass::buildObjectPages() {
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_;
     const auto run = [this](const std::function<void(DocBuilderClass&)>& writer) {
         if (writer) writer(*this);
     };
@@ -145,8 +150,8 @@ void DocBuilderClass::buildObjectPages() {
 }
 
 void DocBuilderClass::buildHTMLHelp(qint32 step, qint32 compileShare) {
-    Display& display = context_.display();
-    const QString& projectName = context_.CurrentProject.ProjectName;
+    Display& display = reporter().display();
+    const QString& projectName = project_.ProjectName;
     statusAndLog("Building project HTML Help documentation");
     IncrementProgress(display, step);
 
@@ -172,8 +177,8 @@ void DocBuilderClass::buildHTMLHelp(qint32 step, qint32 compileShare) {
 }
 
 void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
-    Display& display = context_.display();
-    const QString& projectName = context_.CurrentProject.ProjectName;
+    Display& display = reporter().display();
+    const QString& projectName = project_.ProjectName;
     const QString chmFile = ProjectFileName(projectName, ".chm");
     const QString chmPath = DocFolderPath_ + '/' + chmFile;
     const ErrorContext where{"DocBuilderClass", "BuildDocumentation", "", "",
@@ -181,14 +186,14 @@ void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
 
     status("Compiling project HTML Help documentation");
     const HTMLHelpCompilerCommand command = FindHTMLHelpCompiler(
-        context_.ProgramFolder, DocFolderPath_ + '/' + ProjectFileName(projectName, ".hhp"));
+        reporter().programFolder(), DocFolderPath_ + '/' + ProjectFileName(projectName, ".hhp"));
     log("Compiling project HTML Help documentation. Command used: " + command.CommandLine());
     IncrementProgress(display, step);
 
     if (command.program.isEmpty()) {
-        ReportError(context_, -1,
+        ReportError(reporter(), -1,
                     "No HTML Help compiler was found: neither an executable hhc in " +
-                        context_.ProgramFolder + " nor chmcmd on the PATH",
+                        reporter().programFolder() + " nor chmcmd on the PATH",
                     where);
     } else {
         // A help file left by an earlier build must not pass for this build's.
@@ -201,7 +206,7 @@ void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
         CreateFile(DocFolderPath_, logFile, QString::fromUtf8(output));
         // chmcmd exits 0 even when it fails: only a non-empty help file counts as compiled.
         if (QFileInfo(chmPath).size() <= 0) {
-            ReportError(context_, exitCode,
+            ReportError(reporter(), exitCode,
                         "The HTML Help compiler did not produce " + chmPath + " (exit code " +
                             QString::number(exitCode) + "; see " + logFile + ")",
                         where);
@@ -215,7 +220,7 @@ qint32 DocBuilderClass::ExecCmd(const QString& program, const QStringList& argum
     const ChildProcessResult result = RunChildProcess(program, arguments, workingFolder);
     if (output) *output = result.output;
     if (!result.started) {
-        ReportError(context_, -1, "Cannot start " + program + ": " + result.errorText,
+        ReportError(reporter(), -1, "Cannot start " + program + ": " + result.errorText,
                     {"DocBuilderClass", "ExecCmd", "Program As String, Arguments As String",
                      program + ", " + arguments.join(' '), "Running Command"});
     }

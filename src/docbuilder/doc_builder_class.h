@@ -7,19 +7,21 @@
 #include <memory>
 
 #include "catalogue/parse.h"
+#include "datastore/project_settings.h"
 #include "docbuilder/html_help_index.h"
 #include "docbuilder/object_pages.h"
 
 namespace quorvane {
 
-class AppContext;
+class DataStoreAccess;
 class DataStoreClass;
+class Reporter;
 struct ErrorContext;
 
 // Turns one parse into documentation files in one output folder: the framed HTML site, a text
 // report per database, the RTF report and the HTML Help project with its compiled help file.
 // One instance serves one build: create it, give it the DataStore connection string, call
-// BuildDocumentation once. The context must outlive the instance.
+// BuildDocumentation once. access and project must outlive the instance.
 //
 // The build reads the parse from the DataStore once, into the catalogue model, and every page,
 // report and help file is rendered from that model.
@@ -28,8 +30,8 @@ struct ErrorContext;
 // ReportError and the build goes on, so a build always runs to its completion line.
 class DocBuilderClass {
   public:
-    explicit DocBuilderClass(AppContext& context,
-                             ObjectPageBuilders objectPages = DefaultObjectPageBuilders());
+    DocBuilderClass(DataStoreAccess& access, const ProjectSettings& project,
+                    ObjectPageBuilders objectPages = DefaultObjectPageBuilders());
     ~DocBuilderClass();
     DocBuilderClass(const DocBuilderClass&) = delete;
     DocBuilderClass& operator=(const DocBuilderClass&) = delete;
@@ -102,7 +104,10 @@ class DocBuilderClass {
                    const QString& workingFolder, QByteArray* output = nullptr);
 
     // What the page writers read and use.
-    AppContext& context() const { return context_; }
+    Reporter& reporter() const;
+    // The settings of the project being documented: name, output options, colours, header and
+    // footer HTML.
+    const ProjectSettings& project() const { return project_; }
     // The parse being documented, as BuildDocumentation loaded it.
     const catalogue::Parse& DocParse() const { return DocParse_; }
     qint32 DocParseID() const { return DocParseID_; }
@@ -127,7 +132,8 @@ class DocBuilderClass {
     void buildHTMLHelp(qint32 helpShare, qint32 compileShare);
     void compileHTMLHelp(qint32 step, qint32 compileShare);
 
-    AppContext& context_;
+    DataStoreAccess& access_;
+    const ProjectSettings& project_;
     ObjectPageBuilders objectPages_;
     Clock clock_ = [] { return QDateTime::currentDateTime(); };
 

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <vector>
 
-#include "app/context.h"
 #include "catalogue/orders.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/html_help_index.h"
@@ -124,7 +123,7 @@ class IndexItemGroups {
 }  // namespace
 
 QString DocBuilderClass::GetHTMLHelpProjectFile() const {
-    const QString& projectName = context_.CurrentProject.ProjectName;
+    const QString& projectName = project_.ProjectName;
     CConCat text;
     for (const QString& line : {
              QStringLiteral("[Options]"),
@@ -148,7 +147,7 @@ QString DocBuilderClass::GetHTMLHelpProjectFile() const {
 
 QString DocBuilderClass::GetHTMLHelpIndexFile() const {
     CConCat text;
-    text.Cat(SitemapHeader(context_.CurrentProject.ProjectName));
+    text.Cat(SitemapHeader(project_.ProjectName));
     for (const HTMLHelpIndexItem& item : HTMLHelpIndexContents_) {
         text.Cat(kSitemapItem + kCrLf);
         text.Cat(NameLine(item.ItemName + ", " + item.ItemType));
@@ -161,7 +160,7 @@ QString DocBuilderClass::GetHTMLHelpIndexFile() const {
 }
 
 QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_;
     const IndexItemGroups groups(HTMLHelpIndexContents_);
     const auto entry = [](const HTMLHelpIndexItem& item) {
         return kSitemapItem + kCrLf + NameLine(item.ItemName) +

@@ -1,8 +1,8 @@
 // The table markup of the documentation pages, coloured with the project's report colours.
 
-#include "app/context.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/markup_escaping.h"
+#include "support/product.h"
 
 namespace quorvane {
 
@@ -31,13 +31,13 @@ QString DocBuilderClass::GetHTMLTableRowOpener() const { return "\t<tr>" + kCrLf
 QString DocBuilderClass::GetHTMLTableRowCloser() const { return "\t</tr>" + kCrLf; }
 
 QString DocBuilderClass::GetHTMLTableHeaderCell(const QString& Heading, bool NoWrap) const {
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_;
     return Cell(project.ReportTableHeaderBGColour, project.ReportTableHeaderFGColour, Heading,
                 NoWrap);
 }
 
 QString DocBuilderClass::GetHTMLTableBodyCell(const QString& Heading, bool NoWrap) const {
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_;
     return Cell(project.ReportTableBodyBGColour, project.ReportTableBodyFGColour, Heading, NoWrap);
 }
 

@@ -1,12 +1,11 @@
 // The number of objects a build gives a page of their own, which sizes the progress bar.
 
-#include "app/context.h"
 #include "docbuilder/doc_builder_class.h"
 
 namespace quorvane {
 
 qint32 DocBuilderClass::CountDatabaseSpecificObjects() {
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_;
     qint64 count = 0;
     for (const catalogue::Database& database : DocParse_.databases) {
         // Procedures and functions alike: one setting counts both.

@@ -1,13 +1,14 @@
 // Page and file output: every file a build writes passes through here.
 
-#include "app/context.h"
-#include "app/display.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/markup_escaping.h"
 #include "platform/text_file.h"
 #include "support/cconcat.h"
+#include "support/display.h"
 #include "support/log_file.h"
+#include "support/product.h"
 #include "support/report_error.h"
+#include "support/reporter.h"
 
 namespace quorvane {
 
@@ -32,9 +33,9 @@ TextEncoding EncodingForFile(const QString& fileName) {
 void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& FolderName,
                                  const QString& FileName, const QString& HTMLTitle,
                                  const QString& HTMLBody, bool AddBodyTags) {
-    const ProjectSettings& project = context_.CurrentProject;
-    AppendToCurrentLog(
-        context_, "Creating file " + FolderName + "/" + FileName + " (" + HTMLTitle + ")" + kCrLf);
+    const ProjectSettings& project = project_;
+    AppendToCurrentLog(reporter(), "Creating file " + FolderName + "/" + FileName + " (" +
+                                       HTMLTitle + ")" + kCrLf);
     FilesCreated_.append(FileName);
 
     CConCat page;
@@ -56,7 +57,7 @@ void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& Folder
 
     if (const auto error = WriteTextFile(FolderName + "/" + FileName, page.Text(),
                                          WriteMode::Replace, EncodingForFile(FileName))) {
-        ReportError(context_, error->number, error->description,
+        ReportError(reporter(), error->number, error->description,
                     {"DocBuilderClass", "CreatePage",
                      "PageTitle As String, FolderName As String, FileName As String, "
                      "HTMLTitle As String, HTMLBody As String, AddBodyTags As Boolean",
@@ -71,13 +72,13 @@ void DocBuilderClass::CreateFile(const QString& FolderName, const QString& FileN
     const QString path = FolderName + "/" + FileName;
     const auto error = WriteTextFile(path, FileBody, WriteMode::Replace, EncodingForFile(FileName));
     if (!error) return;
-    ReportError(context_, error->number, error->description,
+    ReportError(reporter(), error->number, error->description,
                 {"DocBuilderClass", "CreateFile", kFileArguments,
                  FolderName + ", " + FileName + ", N/A", "Creating File"});
-    context_.display().updateStatus("Problem creating file " + path);
-    AppendToCurrentLog(context_, "ERROR: Problem creating the file: " + path + kCrLf +
-                                     "\tDetails: (" + QString::number(error->number) + ") " +
-                                     error->description + kCrLf);
+    reporter().display().updateStatus("Problem creating file " + path);
+    AppendToCurrentLog(reporter(), "ERROR: Problem creating the file: " + path + kCrLf +
+                                       "\tDetails: (" + QString::number(error->number) + ") " +
+                                       error->description + kCrLf);
 }
 
 void DocBuilderClass::AppendFile(const QString& FolderName, const QString& FileName,
@@ -86,12 +87,12 @@ void DocBuilderClass::AppendFile(const QString& FolderName, const QString& FileN
     const auto error =
         WriteTextFile(path, FileBody, WriteMode::AppendExisting, EncodingForFile(FileName));
     if (!error) return;
-    ReportError(context_, error->number, error->description,
+    ReportError(reporter(), error->number, error->description,
                 {"DocBuilderClass", "AppendFile", kFileArguments,
                  FolderName + ", " + FileName + ", N/A", "Appending to File"});
-    AppendToCurrentLog(context_, "ERROR: Problem appending the file: " + path + kCrLf +
-                                     "\tDetails: (" + QString::number(error->number) + ") " +
-                                     error->description + kCrLf);
+    AppendToCurrentLog(reporter(), "ERROR: Problem appending the file: " + path + kCrLf +
+                                       "\tDetails: (" + QString::number(error->number) + ") " +
+                                       error->description + kCrLf);
 }
 
 }  // namespace quorvane

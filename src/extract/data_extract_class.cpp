@@ -1,7 +1,7 @@
 #include "extract/data_extract_class.h"
 
-#include "app/commands/connection_string.h"
 #include "extract/extraction_run.h"
+#include "support/connection_string.h"
 
 namespace quorvane {
 
@@ -20,7 +20,7 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
                                    const QString& ConnectionDatabasePassword,
                                    bool /*UseTrustedConnection*/, bool UseConnectionString,
                                    const QString& CustomConnectionString, bool JustCountObjects) {
-    ExtractionRun run(context_, DatabaseStoreConnectionString_);
+    ExtractionRun run(access_, DatabaseStoreConnectionString_, project_, versionFlags_, errors_);
     run.parseID = ParseID;
     run.databaseID = DatabaseID;
     run.db = ConnectionDatabaseName;
@@ -45,7 +45,7 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
     }
     run.item({});
 
-    const ProjectSettings& project = context_.CurrentProject;
+    const ProjectSettings& project = project_;
     if (project.DocumentTables && project.DocumentViews) {
         run.status((JustCountObjects ? "Counting tables and views from database "
                                      : "Extracting tables and views from database ") +
@@ -63,18 +63,21 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
             lines += "\tERROR: SQL Server error: " + error.message + "\r\n";
         }
         run.log(lines);
+        // The counting pass meets the same failures again when it extracts: count them once.
+        if (!JustCountObjects)
+            errors_.add("Cannot open the SQL Server database " + db, run.target.errors());
     } else {
         if (!JustCountObjects && run.describes()) ExtractDatabaseDescriptionAndSchemas(run);
         ExtractTables(run);
-        context_.ObjectCount += run.tablesCounted + run.viewsCounted;
+        objectCount_ += run.tablesCounted + run.viewsCounted;
         if (project.DocumentTables) ExtractRelationships(run);
         if (project.DocumentStoredProcedures) {
             ExtractRoutines(run, RoutineKind::Procedure);
-            context_.ObjectCount += run.proceduresCounted;
+            objectCount_ += run.proceduresCounted;
         }
         if (project.DocumentFunctions) {
             ExtractRoutines(run, RoutineKind::Function);
-            context_.ObjectCount += run.functionsCounted;
+            objectCount_ += run.functionsCounted;
         }
     }
 

@@ -2,16 +2,27 @@
 
 #include <QString>
 
+#include "extract/extraction_errors.h"
+
 namespace quorvane {
 
-class AppContext;
+class DataStoreAccess;
+struct ProjectSettings;
 
 // Reads the catalogue of one MySQL database into a parse of the DataStore, or, in counting
 // mode, only counts the tables, views, procedures and functions it would store (adding them to
-// the context's ObjectCount). Failures are logged and skipped; nothing escapes to the caller.
+// ObjectCount). Failures are logged, kept in Errors and skipped; nothing escapes to the caller.
+// One instance serves one run; access and project must outlive it.
 class DataExtractClass {
   public:
-    explicit DataExtractClass(AppContext& context) : context_(context) {}
+    DataExtractClass(DataStoreAccess& access, const ProjectSettings& project)
+        : access_(access), project_(project) {}
+
+    // The connection version of the databases ExtractData reads next.
+    void SetConnectionVersionFlags(qint32 versionID) {
+        quorvane::SetConnectionVersionFlags(versionFlags_, versionID);
+    }
+    const ConnectionVersionFlags& VersionFlags() const { return versionFlags_; }
 
     void SetDataStoreConnectionString(const QString& ConnectionString) {
         DatabaseStoreConnectionString_ = ConnectionString;
@@ -25,9 +36,18 @@ class DataExtractClass {
                      bool UseConnectionString, const QString& CustomConnectionString,
                      bool JustCountObjects);
 
+    // Objects counted by the counting calls of this run.
+    qint32 ObjectCount() const { return objectCount_; }
+    // What the catalogue reads of this run's extraction calls could not do.
+    const ExtractionErrors& Errors() const { return errors_; }
+
   private:
-    AppContext& context_;
+    DataStoreAccess& access_;
+    const ProjectSettings& project_;
     QString DatabaseStoreConnectionString_;
+    ConnectionVersionFlags versionFlags_{};
+    qint32 objectCount_ = 0;
+    ExtractionErrors errors_;
 };
 
 }  // namespace quorvane

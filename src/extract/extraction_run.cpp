@@ -2,17 +2,17 @@
 
 #include <QRegularExpression>
 
-#include "app/display.h"
+#include "support/display.h"
 #include "support/log_file.h"
 #include "support/text_functions.h"
 
 namespace quorvane {
 
-void ExtractionRun::log(const QString& line) { AppendToCurrentLog(context, line); }
+void ExtractionRun::log(const QString& line) { AppendToCurrentLog(reporter, line); }
 
-void ExtractionRun::status(const QString& text) { context.display().updateStatus(text); }
+void ExtractionRun::status(const QString& text) { reporter.display().updateStatus(text); }
 
-void ExtractionRun::item(const QString& text) { context.display().updateCurrentItem(text); }
+void ExtractionRun::item(const QString& text) { reporter.display().updateCurrentItem(text); }
 
 OdbcRecordSet ExtractionRun::runStatement(const QString& statement, const QString& indent) {
     log(indent + "Executing SQL statement: " + statement + "\r\n");
@@ -25,6 +25,8 @@ OdbcRecordSet ExtractionRun::runStatement(const QString& statement, const QStrin
             lines += indent + "ERROR: SQL Server error: " + error.message + "\r\n";
         }
         log(lines);
+        if (!counting)
+            this->errors.add("Problem executing the SQL statement: " + statement, errors);
         return {};
     }
     return rows;

@@ -5,9 +5,12 @@
 #include <QString>
 #include <optional>
 
-#include "app/context.h"
+#include "datastore/datastore_access.h"
 #include "datastore/datastore_class.h"
+#include "datastore/project_settings.h"
+#include "extract/extraction_errors.h"
 #include "platform/odbc_connection.h"
+#include "support/reporter.h"
 
 namespace quorvane {
 
@@ -21,13 +24,22 @@ struct TriggerRow {
 // The state of one ExtractData call, shared by its phases: the connection to the database
 // being documented, the DataStore, the ids rows are stored under, the mode and the counters.
 struct ExtractionRun {
-    ExtractionRun(AppContext& context, const QString& dataStoreConnectionString)
-        : context(context), dataStore(context) {
+    ExtractionRun(DataStoreAccess& access, const QString& dataStoreConnectionString,
+                  const ProjectSettings& project, const ConnectionVersionFlags& versionFlags,
+                  ExtractionErrors& errors)
+        : dataStore(access),
+          reporter(access.reporter()),
+          project_(project),
+          versionFlags(versionFlags),
+          errors(errors) {
         dataStore.SetConnectionString(dataStoreConnectionString);
     }
 
-    AppContext& context;
     DataStoreClass dataStore;
+    Reporter& reporter;
+    const ProjectSettings& project_;
+    const ConnectionVersionFlags& versionFlags;
+    ExtractionErrors& errors;
     OdbcConnection target;
     qint32 parseID = 0;
     qint32 databaseID = 0;
@@ -40,17 +52,15 @@ struct ExtractionRun {
     // The database's triggers by table, listed once per call on first use.
     std::optional<QHash<QString, QList<TriggerRow>>> triggersByTable;
 
-    const ProjectSettings& project() const { return context.CurrentProject; }
-    bool describes() const {
-        return context.ConnectionVersionFlags[3] || context.ConnectionVersionFlags[4];
-    }
+    const ProjectSettings& project() const { return project_; }
+    bool describes() const { return versionFlags[3] || versionFlags[4]; }
 
     void log(const QString& line);
     void status(const QString& text);
     void item(const QString& text);
 
     // Sends one catalogue statement, logging it; a statement the server rejects is logged with
-    // the server's errors and gives a closed result set. indent is one or two TABs.
+    // the server's errors, counted, and gives a closed result set. indent is one or two TABs.
     OdbcRecordSet runStatement(const QString& statement, const QString& indent);
 };
 

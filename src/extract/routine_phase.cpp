@@ -1,7 +1,7 @@
 // Stored procedures and functions with their creation statements and parameters.
 
-#include "app/display.h"
 #include "extract/extraction_run.h"
+#include "support/display.h"
 #include "support/text_functions.h"
 
 namespace quorvane {
@@ -148,7 +148,7 @@ void StoreRoutine(ExtractionRun& run, const Phase& phase, const Routine& routine
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
         EscapeSQLText(routine.name) + "', 'owner', " + (isFunction ? "yes, " : "no, ") + "'" +
         EscapeSQLText(text) + "', '" + EscapeSQLText(description) + "')");
-    IncrementProgress(run.context.display(), 1);
+    IncrementProgress(run.reporter.display(), 1);
     StoreParameters(run, routine, isFunction, procedureID);
     run.log("\r\n");
 }

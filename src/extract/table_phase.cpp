@@ -1,8 +1,9 @@
 // The table listing, and each table with its columns and triggers.
 
-#include "app/display.h"
 #include "extract/extraction_run.h"
+#include "support/display.h"
 #include "support/field_exists.h"
+#include "support/product.h"
 #include "support/text_functions.h"
 
 namespace quorvane {
@@ -14,10 +15,8 @@ bool FlagFrom(const OdbcRecordSet& rows, const QString& field, const auto& test)
     return rows.fieldIndex(field) < 0 || test(rows.field(field).toText());
 }
 
-bool VersionAtLeast51(const AppContext& context) {
-    return context.MySQLVersionMajor > 5 ||
-           (context.MySQLVersionMajor == 5 && context.MySQLVersionMinor > 0);
-}
+constexpr bool kVersionAtLeast51 = kMySQLVersionMajor > 5 ||
+                                   (kMySQLVersionMajor == 5 && kMySQLVersionMinor > 0);
 
 void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID) {
     run.log("\t\tExtracting table columns from database '" + run.db + "' table '" + table +
@@ -87,9 +86,9 @@ void StoreTable(ExtractionRun& run, const QString& name) {
         "TableDescription ) values (" +
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
         EscapeSQLText(name) + "', 'owner', '', '')");
-    IncrementProgress(run.context.display(), 1);
+    IncrementProgress(run.reporter.display(), 1);
     ExtractColumns(run, name, tableID);
-    if (run.project().DocumentTriggers && VersionAtLeast51(run.context)) {
+    if (run.project().DocumentTriggers && kVersionAtLeast51) {
         ExtractTriggers(run, name, tableID);
     }
 }
@@ -98,8 +97,7 @@ void StoreTable(ExtractionRun& run, const QString& name) {
 
 void ExtractTables(ExtractionRun& run) {
     const QString statement =
-        (VersionAtLeast51(run.context) ? "SHOW FULL TABLES FROM " : "SHOW TABLES FROM ") +
-        MySqlName(run.db);
+        (kVersionAtLeast51 ? "SHOW FULL TABLES FROM " : "SHOW TABLES FROM ") + MySqlName(run.db);
     // The whole listing is read before any other statement goes to the server.
     struct Entry {
         QString name;

@@ -1,7 +1,7 @@
 // A view of the listing with its creation statement and columns.
 
-#include "app/display.h"
 #include "extract/extraction_run.h"
+#include "support/display.h"
 #include "support/text_functions.h"
 
 namespace quorvane {
@@ -44,7 +44,7 @@ void ExtractView(ExtractionRun& run, const QString& name) {
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
         EscapeSQLText(name) + "', 'owner', '" + EscapeSQLText(text) + "','" +
         EscapeSQLText(description) + "')");
-    IncrementProgress(run.context.display(), 1);
+    IncrementProgress(run.reporter.display(), 1);
 
     run.log("\t\tExtracting view columns from database '" + run.db + "' view '" + name + "'\r\n");
     QString columnName, typeText;

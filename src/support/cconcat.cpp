@@ -1,19 +1,21 @@
 #include "support/cconcat.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 void CConCat::Cat(const QString& sNewPart) {
     const qint32 n = static_cast<qint32>(sNewPart.size());
-    if (n + length_ >= capacity()) {
-        buffer_.append(QString(std::max(n, increment_), QChar(' ')));
+    if (n + Length() >= reserved_) {
+        reserved_ += std::max(n, increment_);
+        text_.reserve(reserved_);
     }
-    buffer_.replace(length_, n, sNewPart);
-    length_ += n;
+    text_.append(sNewPart);
 }
 
 void CConCat::setText(const QString& new_sText) {
-    buffer_ = new_sText;
-    length_ = static_cast<qint32>(new_sText.size());
+    text_ = new_sText;
+    reserved_ = Length();
 }
 
 void CConCat::setIncrement(qint32 new_nIncrement) {

@@ -3,9 +3,10 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "app/context.h"
-#include "app/display.h"
 #include "platform/text_file.h"
+#include "support/display.h"
+#include "support/product.h"
+#include "support/reporter.h"
 
 namespace quorvane {
 
@@ -13,11 +14,11 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString ErrorBlock(const AppContext& context, qint32 number, const QString& description,
-                   const ErrorContext& where, const QString& task) {
+QString ErrorBlock(qint32 number, const QString& description, const ErrorContext& where,
+                   const QString& task) {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
-    QString block = kCrLf + (context.AppTitle + " Application Error:").toUpper() + kCrLf;
+    QString block = kCrLf + (kAppTitle + " Application Error:").toUpper() + kCrLf;
     const auto line = [&block](const QString& label, const QString& value) {
         block += '\t' + label + value + kCrLf;
     };
@@ -35,12 +36,13 @@ QString ErrorBlock(const AppContext& context, qint32 number, const QString& desc
 
 }  // namespace
 
-void ReportError(AppContext& context, qint32 ErrorNumber, const QString& ErrorDescription,
+void ReportError(Reporter& reporter, qint32 ErrorNumber, const QString& ErrorDescription,
                  const ErrorContext& where) {
     const QString task = where.Task.isEmpty() ? QStringLiteral("Unspecified") : where.Task;
     const QString summary = "Error " + QString::number(ErrorNumber) + ": " + ErrorDescription +
                             " in " + where.ModuleName + "." + where.MethodName + "()";
-    const bool beforeFirstRun = context.CurrentLogFile.isEmpty();
+    reporter.recordError(summary);
+    const bool beforeFirstRun = reporter.currentLogFile().isEmpty();
     QString message;
     if (beforeFirstRun) {
         message =
@@ -52,16 +54,16 @@ void ReportError(AppContext& context, qint32 ErrorNumber, const QString& ErrorDe
     } else {
         message = summary + kCrLf + "See log file for full details of this error.";
     }
-    context.display().appendError(message + kCrLf + kCrLf);
+    reporter.display().appendError(message + kCrLf + kCrLf);
 
     // Writes go straight to the file writer: a failure here must not come back into this function.
-    const QString block = ErrorBlock(context, ErrorNumber, ErrorDescription, where, task);
+    const QString block = ErrorBlock(ErrorNumber, ErrorDescription, where, task);
     if (beforeFirstRun) {
-        WriteTextFile(ProgramPath(context, "Error.log"), block, WriteMode::Append,
+        WriteTextFile(reporter.programPath("Error.log"), block, WriteMode::Append,
                       TextEncoding::Utf8, /*ownerOnly=*/true);
-        context.display().showMessage(context.AppTitle, message, MessageIcon::Error);
+        reporter.display().showMessage(kAppTitle, message, MessageIcon::Error);
     } else {
-        WriteTextFile(context.CurrentLogFile, block, WriteMode::Append, TextEncoding::Utf8,
+        WriteTextFile(reporter.currentLogFile(), block, WriteMode::Append, TextEncoding::Utf8,
                       /*ownerOnly=*/true);
     }
 }

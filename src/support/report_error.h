@@ -4,7 +4,7 @@
 
 namespace quorvane {
 
-class AppContext;
+class Reporter;
 
 // What a procedure says about itself when one of its steps fails.
 struct ErrorContext {
@@ -16,8 +16,9 @@ struct ErrorContext {
 };
 
 // Records one failed step: a message in the errors box, an error block in the current log file
-// (or, before the first run, in Error.log together with a message box). Never fails.
-void ReportError(AppContext& context, qint32 ErrorNumber, const QString& ErrorDescription,
+// (or, before the first run, in Error.log together with a message box); counts it against the
+// current run. Never fails.
+void ReportError(Reporter& reporter, qint32 ErrorNumber, const QString& ErrorDescription,
                  const ErrorContext& where);
 
 }  // namespace quorvane

@@ -110,7 +110,7 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
           "ReportTableBodyBGColour"}},
         {"t_Databases",
          {"DatabaseID", "DatabaseName", "fk_ProjectID", "fk_ConnectionID", "DatabaseDescription"}},
-        {"t_Parses", {"ParseID", "fk_ProjectID", "ParseDate"}},
+        {"t_Parses", {"ParseID", "fk_ProjectID", "ParseDate", "ExtractionErrorCount"}},
         {"t_Tables",
          {"TableID", "fk_ParseID", "fk_DatabaseID", "TableName", "TableOwner", "PrimaryKeyName",
           "TableDescription"}},

@@ -13,6 +13,7 @@ namespace {
 struct CommandRun {
     int exitCode;
     QString out;
+    QString err;
 };
 
 CommandRun Document(const TestContext& t, const QStringList& arguments, const QString& path = {}) {
@@ -23,16 +24,17 @@ CommandRun Document(const TestContext& t, const QStringList& arguments, const QS
     process.setProcessEnvironment(env);
     process.start(QUORVANE_BINARY, QStringList{"document"} + arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
 TEST(DocumentCommand, ChoosesTheParseAndReportsTheOutcome) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
+    ParseSeed seed(t.dataStore(), "Shop");
     seed.database("Sales", seed.connection("srv"));
     const qint32 older = seed.parseID();
     seed.newerParse();
-    ParseSeed other(t.context(), "Other");
+    ParseSeed other(t.dataStore(), "Other");
     const QString folder = t.path("Reports/Shop");
     const QString introduction = folder + "/Introduction.htm";
 
@@ -63,10 +65,44 @@ TEST(DocumentCommand, ChoosesTheParseAndReportsTheOutcome) {
     }
 }
 
+TEST(DocumentCommand, WithoutAParseIDSkipsParsesWhoseExtractionHadErrors) {
+    TestContext t;
+    ParseSeed seed(t.dataStore(), "Shop");  // clean, 5 March 2024
+    const qint32 failed = seed.newerParse(3);
+    ParseSeed unfinished(t.dataStore(), "Lone");
+    ConnectedDataStore(t.dataStore())
+        .ExecuteSQL("UPDATE t_Parses SET ExtractionErrorCount = Null WHERE ParseID = " +
+                    QString::number(unfinished.parseID()));
+
+    CommandRun run = Document(t, {"Shop"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("parse of project 'Shop', " + QString::number(failed) +
+                                 ", is not documented: its extraction had 3 error(s)"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("documenting parse " + QString::number(seed.parseID())));
+    EXPECT_TRUE(ReadFileText(t.path("Reports/Shop/Introduction.htm")).contains("5 March 2024"));
+
+    // Asked for by its ID, the failed parse is documented all the same.
+    run = Document(t, {"Shop", "--parse", QString::number(failed)});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(ReadFileText(t.path("Reports/Shop/Introduction.htm")).contains("1 April 2024"));
+
+    // No parse to fall back on: refused, naming the parse and the way to document it anyway.
+    run = Document(t, {"Lone"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    const QString id = QString::number(unfinished.parseID());
+    EXPECT_TRUE(run.err.contains("the newest parse of project 'Lone', " + id +
+                                 ", is not documented: its extraction did not finish"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("--parse " + id)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(t.path("Reports/Lone")));
+}
+
 TEST(DocumentCommand, FailsWhenTheHelpFileCannotBeMade) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
-    ASSERT_TRUE(ConnectedDataStore(t.context())
+    ParseSeed seed(t.dataStore(), "Shop");
+    ASSERT_TRUE(ConnectedDataStore(t.dataStore())
                     .ExecuteSQL("UPDATE t_Projects SET HTMLHelpOutput = True WHERE ProjectID = " +
                                 QString::number(seed.projectID())));
     // No compiler on the PATH and none in the program folder.

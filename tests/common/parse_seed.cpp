@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/context.h"
+#include "datastore/datastore_access.h"
 #include "datastore/datastore_class.h"
 #include "support/text_functions.h"
 
@@ -16,14 +16,16 @@ QString Number(qint32 value) { return QString::number(value); }
 
 }  // namespace
 
-ParseSeed::ParseSeed(AppContext& context, const QString& projectName) : context_(context) {
+ParseSeed::ParseSeed(DataStoreAccess& dataStore, const QString& projectName)
+    : dataStore_(dataStore) {
     projectID_ = insert("INSERT INTO t_Projects (ProjectName) VALUES (" + Text(projectName) + ")");
-    parseID_ = insert("INSERT INTO t_Parses (fk_ProjectID, ParseDate) VALUES (" +
-                      Number(projectID_) + ", '2024-03-05 14:07:09')");
+    parseID_ =
+        insert("INSERT INTO t_Parses (fk_ProjectID, ParseDate, ExtractionErrorCount) VALUES (" +
+               Number(projectID_) + ", '2024-03-05 14:07:09', 0)");
 }
 
 qint32 ParseSeed::insert(const QString& statement) {
-    const qint32 id = ConnectedDataStore(context_).ExecuteSQLReturnIdentity(statement);
+    const qint32 id = ConnectedDataStore(dataStore_).ExecuteSQLReturnIdentity(statement);
     EXPECT_GT(id, 0) << statement.toStdString();
     return id;
 }
@@ -127,9 +129,10 @@ qint32 ParseSeed::indexColumn(qint32 indexID, qint32 columnID) {
                   Number(indexID) + ", " + Number(columnID) + ")");
 }
 
-qint32 ParseSeed::newerParse() {
-    return insert("INSERT INTO t_Parses (fk_ProjectID, ParseDate) VALUES (" + Number(projectID_) +
-                  ", '2024-04-01 09:00:00')");
+qint32 ParseSeed::newerParse(qint32 extractionErrors, const QString& date) {
+    return insert("INSERT INTO t_Parses (fk_ProjectID, ParseDate, ExtractionErrorCount) VALUES (" +
+                  Number(projectID_) + ", '" + date + "', " +
+                  (extractionErrors < 0 ? QStringLiteral("Null") : Number(extractionErrors)) + ")");
 }
 
 ProjectSettings AllKindsProject(const QString& name) {

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "app/project_settings.h"
+#include "datastore/project_settings.h"
 
 namespace quorvane {
-class AppContext;
+class DataStoreAccess;
 }
 
 namespace quorvane::testing {
@@ -39,12 +39,12 @@ struct SeedParameter {
     QString description = {};
 };
 
-// A project and one parse of it written straight into the DataStore, row by row, as an
+// A project and one parse of it written straight into the DataStore, row by row, as a clean
 // extraction leaves them; no server is involved. The parse is dated 5 March 2024, 14:07:09.
 // Each call inserts one row and returns its identity (the row ID for tables without one).
 class ParseSeed {
   public:
-    ParseSeed(AppContext& context, const QString& projectName);
+    ParseSeed(DataStoreAccess& dataStore, const QString& projectName);
 
     qint32 connection(const QString& server);
     qint32 database(const QString& name, qint32 connectionID, const QString& description = {});
@@ -63,9 +63,10 @@ class ParseSeed {
                         const QString& primaryKeyName, const QString& foreignKeyName);
     qint32 index(qint32 tableID, const QString& name, const QString& description = {});
     qint32 indexColumn(qint32 indexID, qint32 columnID);
-    // Another parse of the same project, dated later; returns its ID. Later rows still go to
-    // the first parse unless useParse says otherwise.
-    qint32 newerParse();
+    // Another parse of the same project, dated later, whose extraction counted extractionErrors
+    // (-1: recorded no outcome); returns its ID. Later rows still go to the first parse unless
+    // useParse says otherwise.
+    qint32 newerParse(qint32 extractionErrors = 0, const QString& date = "2024-04-01 09:00:00");
     void useParse(qint32 parseID) { parseID_ = parseID; }
 
     qint32 projectID() const { return projectID_; }
@@ -74,7 +75,7 @@ class ParseSeed {
   private:
     qint32 insert(const QString& statement);
 
-    AppContext& context_;
+    DataStoreAccess& dataStore_;
     qint32 projectID_ = 0;
     qint32 parseID_ = 0;
 };

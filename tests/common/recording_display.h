@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/display.h"
+#include "support/display.h"
 
 namespace quorvane::testing {
 

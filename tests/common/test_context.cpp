@@ -9,8 +9,7 @@
 namespace quorvane::testing {
 
 TestContext::TestContext(bool createDataStore) {
-    context_ = std::make_unique<AppContext>(dir_.path(), display_);
-    InitialiseSettings(*context_);
+    session_ = std::make_unique<Session>(dir_.path(), display_);
     if (createDataStore) {
         const auto error = EnsureDataStoreFile(dir_.filePath(kDataStoreFileName));
         EXPECT_FALSE(error.has_value()) << (error ? error->description.toStdString() : "");
@@ -18,9 +17,9 @@ TestContext::TestContext(bool createDataStore) {
 }
 
 QString TestContext::startLog(const QString& name) {
-    context_->CurrentLogFile = dir_.filePath(name);
-    CreateLogFile(*context_, context_->CurrentLogFile, "");
-    return context_->CurrentLogFile;
+    reporter().beginRun(dir_.filePath(name));
+    CreateLogFile(reporter(), reporter().currentLogFile(), "");
+    return reporter().currentLogFile();
 }
 
 QString ReadFileText(const QString& path) {

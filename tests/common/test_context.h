@@ -4,17 +4,22 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/context.h"
+#include "commands/session.h"
 #include "common/recording_display.h"
+#include "datastore/project_settings.h"
 
 namespace quorvane::testing {
 
-// A fresh program folder with a new DataStore, a recording display and an initialised context.
+// A fresh program folder with a new DataStore, a recording display, a session over them and the
+// settings of the project a test works on.
 class TestContext {
   public:
     explicit TestContext(bool createDataStore = true);
 
-    AppContext& context() { return *context_; }
+    Session& session() { return *session_; }
+    Reporter& reporter() { return session_->reporter(); }
+    DataStoreAccess& dataStore() { return session_->dataStore(); }
+    ProjectSettings& project() { return project_; }
     RecordingDisplay& display() { return display_; }
     QString folder() const { return dir_.path(); }
     QString path(const QString& name) const { return dir_.filePath(name); }
@@ -24,7 +29,8 @@ class TestContext {
   private:
     QTemporaryDir dir_;
     RecordingDisplay display_;
-    std::unique_ptr<AppContext> context_;
+    std::unique_ptr<Session> session_;
+    ProjectSettings project_;
 };
 
 // The whole content of a file as UTF-8 text; empty when it is missing.

@@ -15,7 +15,7 @@ namespace {
 class DataStoreClassTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+        dataStore.SetConnectionString(test.dataStore().connectionString());
         ASSERT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('a')"));
         ASSERT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('b')"));
         ASSERT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('c')"));
@@ -26,17 +26,17 @@ class DataStoreClassTest : public ::testing::Test {
     }
 
     testing::TestContext test;
-    DataStoreClass dataStore{test.context()};
+    DataStoreClass dataStore{test.dataStore()};
     QString log;
 };
 
 TEST_F(DataStoreClassTest, EnhancedLoggingWritesOneCommandLinePerOperation) {
-    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    dataStore.SetConnectionString(test.dataStore().connectionString());
     dataStore.ExecuteSQL("UPDATE t_Tables SET TableOwner = 'owner'");
     const qint32 id =
         dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Tables (TableName) VALUES ('d')");
     dataStore.GetRecordSet("SELECT * FROM t_Tables");
-    const QString cs = test.context().DataStoreConnectionString;
+    const QString cs = test.dataStore().connectionString();
     EXPECT_EQ(logLines(),
               QStringList({"\tDATASTORE: SetConnectionString(\"" + cs + "\") => COMMAND SUCCEEDED",
                            "\tDATASTORE: ExecuteSQL(\"UPDATE t_Tables SET TableOwner = 'owner'\") "
@@ -75,8 +75,8 @@ TEST_F(DataStoreClassTest, SingleValueOfNullIsEmptyAndLoggedAsFailed) {
 }
 
 TEST_F(DataStoreClassTest, WithoutEnhancedLoggingOnlyErrorLinesAreWritten) {
-    test.context().EnhancedLogging = false;
-    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    test.dataStore().setEnhancedLogging(false);
+    dataStore.SetConnectionString(test.dataStore().connectionString());
     EXPECT_TRUE(dataStore.ExecuteSQL("UPDATE t_Tables SET TableOwner = 'x'"));
     EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT TableName FROM t_Tables", "TableName"),
               "c");
@@ -141,8 +141,8 @@ TEST_F(DataStoreClassTest, RecordSetReadsWhileInsertsRunOnTheSameFile) {
 TEST(DataStoreMissing, EveryOperationFailsAndReportsTheOpen) {
     testing::TestContext test(/*createDataStore=*/false);
     const QString log = test.startLog();
-    DataStoreClass dataStore(test.context());
-    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    DataStoreClass dataStore(test.dataStore());
+    dataStore.SetConnectionString(test.dataStore().connectionString());
     EXPECT_FALSE(dataStore.ExecuteSQL("DELETE FROM t_Tables"));
     EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (1)"),
               0);
@@ -158,8 +158,8 @@ TEST(DataStoreMissing, EveryOperationFailsAndReportsTheOpen) {
 
 TEST(DataStoreBeforeAnyRun, OperationsWorkAndWriteNoLog) {
     testing::TestContext test;
-    DataStoreClass dataStore(test.context());
-    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    DataStoreClass dataStore(test.dataStore());
+    dataStore.SetConnectionString(test.dataStore().connectionString());
     EXPECT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Projects (ProjectName) VALUES ('O''Brien')"));
     EXPECT_EQ(
         dataStore.ExecuteSQLReturnSingleValue("SELECT ProjectName FROM t_Projects", "ProjectName"),
@@ -176,7 +176,7 @@ namespace {
 
 TEST(DataStoreBatchTest, RowsOfABatchAreReadableAtOnceAndKeptDespiteAFailureInside) {
     testing::TestContext test;
-    DataStoreClass dataStore = ConnectedDataStore(test.context());
+    DataStoreClass dataStore = ConnectedDataStore(test.dataStore());
     {
         const DataStoreBatch outer(dataStore);
         EXPECT_GT(
@@ -190,7 +190,7 @@ TEST(DataStoreBatchTest, RowsOfABatchAreReadableAtOnceAndKeptDespiteAFailureInsi
                   "2");
     }
     // A fresh connection to the file, as another program would open it, sees both rows.
-    test.context().dataStoreConnections().closeAll();
+    test.dataStore().connections().closeAll();
     EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_Tables", "n"),
               "2");
 }

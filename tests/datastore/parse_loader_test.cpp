@@ -19,8 +19,8 @@ using catalogue::Routine;
 const ErrorContext kWhere{"DocBuilderClass", "BuildDocumentation", "", "", ""};
 
 catalogue::Parse Load(TestContext& t, qint32 parseID, ParseDepth depth = ParseDepth::Everything) {
-    DataStoreClass dataStore = ConnectedDataStore(t.context());
-    return LoadParse(t.context(), dataStore, parseID, kWhere, depth);
+    DataStoreClass dataStore = ConnectedDataStore(t.dataStore());
+    return LoadParse(t.reporter(), dataStore, parseID, kWhere, depth);
 }
 
 template <typename Object>
@@ -41,7 +41,7 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 
 TEST(ParseLoader, EveryKindOfRowWithItsNamesAndTextsAsStored) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
+    ParseSeed seed(t.dataStore(), "Shop");
     const qint32 connection = seed.connection("db.example");
     const qint32 db = seed.database(U("Ἀρχεῖο"), connection, U("顧客 & <archive>"));
     const qint32 customers = seed.table(db, "o'clock|<&>", U("Kunden — ümlaut"), "PRIMARY");
@@ -162,21 +162,21 @@ TEST(ParseLoader, EveryKindOfRowWithItsNamesAndTextsAsStored) {
 
 TEST(ParseLoader, OnlyTheParseAndTheDatabasesItsProjectLists) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
+    ParseSeed seed(t.dataStore(), "Shop");
     const qint32 first = seed.parseID();
     const qint32 gone = seed.connection("gone.example");
     const qint32 kept = seed.database("kept", seed.connection("db.example"));
     const qint32 orphan = seed.database("orphan", gone);
     seed.table(kept, "this parse");
     const qint32 newer = seed.newerParse();
-    ParseSeed otherProject(t.context(), "Other");
+    ParseSeed otherProject(t.dataStore(), "Other");
     const qint32 foreign = otherProject.database("foreign", otherProject.connection("x"));
     otherProject.table(foreign, "other project");
     // A table stored under a database the project no longer lists.
     seed.table(foreign, "homeless");
     seed.useParse(newer);
     seed.table(kept, "newer parse");
-    ConnectedDataStore(t.context())
+    ConnectedDataStore(t.dataStore())
         .ExecuteSQL("DELETE FROM t_Connections WHERE ConnectionID = " + QString::number(gone));
 
     const catalogue::Parse parse = Load(t, first);
@@ -207,7 +207,7 @@ TEST(ParseLoader, AParseThatIsNotThereIsReportedAndLoadsEmpty) {
 // keeps that order, where a plain SELECT of the DataStore would follow its name indexes.
 TEST(ParseLoader, ListsKeepTheOrderTheRowsWereWrittenIn) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
+    ParseSeed seed(t.dataStore(), "Shop");
     const qint32 second = seed.connection("b");
     const qint32 first = seed.connection("a");
     const qint32 dbZ = seed.database("z", second);
@@ -245,7 +245,7 @@ TEST(ParseLoader, ListsKeepTheOrderTheRowsWereWrittenIn) {
 // The catalogue's name orders and the DataStore's ORDER BY of the same columns agree.
 TEST(ParseLoader, NameOrdersAgreeWithTheDataStore) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
+    ParseSeed seed(t.dataStore(), "Shop");
     const QStringList names{"b",       "B",        "_b",       "a b",  U("Ωmega"), U("ωmega"),
                             U("顧客"), U("ｚ"),    U("𝔸"),     "b'c",  "b|c",      "",
                             "Zeta",    U("émile"), U("Émile"), "e<&>", "10",       "9"};
@@ -255,7 +255,7 @@ TEST(ParseLoader, NameOrdersAgreeWithTheDataStore) {
     for (const QString& name : names) seed.table(databases[0], name);
     const catalogue::Parse parse = Load(t, seed.parseID());
 
-    DataStoreClass dataStore = ConnectedDataStore(t.context());
+    DataStoreClass dataStore = ConnectedDataStore(t.dataStore());
     const auto column = [&](const QString& statement, const QString& field) {
         QStringList values;
         RecordSet rows = dataStore.GetRecordSet(statement);
@@ -278,7 +278,7 @@ TEST(ParseLoader, NameOrdersAgreeWithTheDataStore) {
 
 TEST(ParseLoader, ObjectsDepthReadsTheObjectsWithoutTheirDetails) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
+    ParseSeed seed(t.dataStore(), "Shop");
     const qint32 db = seed.database("d", seed.connection("srv"));
     const qint32 table = seed.table(db, "t");
     const qint32 column = seed.column(table, {"c"});
@@ -312,7 +312,7 @@ TEST(ParseLoader, ObjectsDepthReadsTheObjectsWithoutTheirDetails) {
 TEST(ParseLoader, StatementsDoNotGrowWithTheParse) {
     const auto statementsToLoad = [](int databases, int tablesEach) {
         TestContext t;
-        ParseSeed seed(t.context(), "Shop");
+        ParseSeed seed(t.dataStore(), "Shop");
         const qint32 connection = seed.connection("srv");
         for (int d = 0; d < databases; ++d) {
             const qint32 db = seed.database("db" + QString::number(d), connection);

@@ -23,8 +23,8 @@ class StatementFormTest : public ::testing::TestWithParam<StatementForm> {};
 
 TEST_P(StatementFormTest, AnswersAsTheToolExpects) {
     testing::TestContext test;
-    DataStoreClass dataStore(test.context());
-    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    DataStoreClass dataStore(test.dataStore());
+    dataStore.SetConnectionString(test.dataStore().connectionString());
     for (const char* statement : GetParam().setup) {
         ASSERT_TRUE(dataStore.ExecuteSQL(statement)) << statement << "\n"
                                                      << test.display().errorsBox.toStdString();
@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DataStoreIdentity, SelectIdentityAnswersTheLastInsertOfTheSameOperation) {
     testing::TestContext test;
-    DataStoreClass dataStore(test.context());
-    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    DataStoreClass dataStore(test.dataStore());
+    dataStore.SetConnectionString(test.dataStore().connectionString());
     EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (4)"),
               1);
     EXPECT_EQ(dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) values (4)"),
@@ -176,8 +176,8 @@ TEST(DataStoreIdentity, SelectIdentityAnswersTheLastInsertOfTheSameOperation) {
 
 TEST(DataStoreParseDate, IsFilledWithTheTimeOfTheInsert) {
     testing::TestContext test;
-    DataStoreClass dataStore(test.context());
-    dataStore.SetConnectionString(test.context().DataStoreConnectionString);
+    DataStoreClass dataStore(test.dataStore());
+    dataStore.SetConnectionString(test.dataStore().connectionString());
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     const qint32 id =
         dataStore.ExecuteSQLReturnIdentity("INSERT INTO t_Parses ( fk_ProjectID) values (9)");

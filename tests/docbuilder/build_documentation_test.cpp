@@ -39,25 +39,25 @@ QStringList StepLines(const QString& log) {
 TEST(BuildDocumentation, StepsInOrderWithTheirStatusAndLogLines) {
     TestContext t;
     InstallRecordingCompiler(t, true);
-    ParseSeed seed(t.context(), "Shop");
+    ParseSeed seed(t.dataStore(), "Shop");
     seed.database("Sales", seed.connection("srv"));
     ProjectSettings settings;
     settings.ProjectName = "Shop";
     settings.DocumentTables = true;
     settings.DocumentViews = true;
-    t.context().CurrentProject = settings;
+    t.project() = settings;
     QStringList calls;
     ObjectPageBuilders pages;
     pages.CreateTablesListAndTablesPages = [&](DocBuilderClass&) { calls << "tables"; };
     pages.CreateViewsListAndTablesPages = [&](DocBuilderClass&) { calls << "views"; };
     pages.CreateStoredProceduresListAndTablesPages = [&](DocBuilderClass&) { calls << "routines"; };
-    DocBuilderClass builder(t.context(), pages);
+    DocBuilderClass builder(t.dataStore(), t.project(), pages);
     const QString folder = BuildSite(t, seed.parseID(), {true, true, true}, &builder);
 
     EXPECT_EQ(calls, (QStringList{"tables", "views"}));
     EXPECT_EQ(builder.FilesCreated(),
               (QStringList{"Default.htm", "Databases.htm", "Database_1.htm", "Introduction.htm"}));
-    EXPECT_EQ(StepLines(ReadFileText(t.context().CurrentLogFile)),
+    EXPECT_EQ(StepLines(ReadFileText(t.reporter().currentLogFile())),
               (QStringList{
                   "Building documentation for project Shop",
                   "Building databases documentation",
@@ -106,7 +106,7 @@ TEST(BuildDocumentation, ProgressRangeFromTheObjectCount) {
         SCOPED_TRACE(c.name);
         TestContext t;
         InstallRecordingCompiler(t, true);
-        ParseSeed seed(t.context(), "Shop");
+        ParseSeed seed(t.dataStore(), "Shop");
         const qint32 connection = seed.connection("srv");
         if (c.seedObjects) {
             for (const qint32 db :
@@ -119,8 +119,8 @@ TEST(BuildDocumentation, ProgressRangeFromTheObjectCount) {
             }
             seed.trigger(1, "second trigger");  // 25th
         }
-        t.context().CurrentProject = AllKindsProject("Shop");
-        DocBuilderClass builder(t.context());
+        t.project() = AllKindsProject("Shop");
+        DocBuilderClass builder(t.dataStore(), t.project());
         BuildSite(t, seed.parseID(), {c.htmlHelp, false, false}, &builder);
         EXPECT_EQ(builder.CountDatabaseSpecificObjects(), c.seedObjects ? 25 : 0);
         EXPECT_EQ(builder.CountServerSpecificObjects(), 0);
@@ -141,15 +141,15 @@ TEST(BuildDocumentation, HelpCompilerRunsWithArgumentsInTheOutputFolder) {
         SCOPED_TRACE(c.name);
         TestContext t;
         InstallRecordingCompiler(t, c.writesHelpFile);
-        ParseSeed seed(t.context(), "My Shop");
-        t.context().CurrentProject = AllKindsProject("My Shop");
+        ParseSeed seed(t.dataStore(), "My Shop");
+        t.project() = AllKindsProject("My Shop");
         const QString folder = BuildSite(t, seed.parseID(), {true, false, false});
         // One argument, blank and all, and the output folder as working folder.
         EXPECT_EQ(ReadFileText(t.path("hhc-call.txt")),
                   QFileInfo(folder).canonicalFilePath() + "\n" + folder + "/My Shop.hhp\n");
         EXPECT_EQ(QFileInfo(folder + "/My Shop.chm").exists(), c.writesHelpFile);
         EXPECT_EQ(t.display().errorsBox.contains("did not produce"), c.reported);
-        EXPECT_TRUE(ReadFileText(t.context().CurrentLogFile)
+        EXPECT_TRUE(ReadFileText(t.reporter().currentLogFile())
                         .contains("**Documentation generation completed for project 'My Shop'**"));
     }
 }
@@ -160,11 +160,11 @@ TEST(BuildDocumentation, CompiledHelpFileHoldsEveryPage) {
         GTEST_SKIP() << "chmcmd and chmls are installed by scripts/install-deps";
     TestContext t;
     // A blank in the project name must reach the compiler inside one file name.
-    ParseSeed seed(t.context(), "My Shop");
+    ParseSeed seed(t.dataStore(), "My Shop");
     const qint32 db = seed.database(QString::fromUtf8("Ωmega"), seed.connection("srv"));
     seed.table(db, "orders");
-    t.context().CurrentProject = AllKindsProject("My Shop");
-    DocBuilderClass builder(t.context());
+    t.project() = AllKindsProject("My Shop");
+    DocBuilderClass builder(t.dataStore(), t.project());
     const QString folder = BuildSite(t, seed.parseID(), {true, true, true}, &builder);
     ASSERT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QString>
 
-#include "app/context.h"
 #include "common/parse_seed.h"
 #include "common/test_context.h"
 #include "docbuilder/doc_builder_class.h"
@@ -17,16 +16,16 @@ struct BuildOutputs {
     bool rtf = false;
 };
 
-// Builds the parse with the context's CurrentProject into the folder "out" of the program
+// Builds the parse with the test's project settings into the folder "out" of the program
 // folder, through the builder given (a fresh one when none is), and returns that folder.
 inline QString BuildSite(TestContext& t, qint32 parseID, BuildOutputs outputs = {},
                          DocBuilderClass* builder = nullptr) {
     const QString folder = t.path("out");
     QDir().mkpath(folder);
-    if (t.context().CurrentLogFile.isEmpty()) t.startLog("Test_DocGeneration_Log.txt");
-    DocBuilderClass fresh(t.context());
+    if (t.reporter().currentLogFile().isEmpty()) t.startLog("Test_DocGeneration_Log.txt");
+    DocBuilderClass fresh(t.dataStore(), t.project());
     DocBuilderClass& used = builder ? *builder : fresh;
-    used.SetDataStoreConnectionString(t.context().DataStoreConnectionString);
+    used.SetDataStoreConnectionString(t.dataStore().connectionString());
     used.BuildDocumentation(parseID, folder, true, outputs.htmlHelp, outputs.text, outputs.rtf,
                             false, false);
     return folder;

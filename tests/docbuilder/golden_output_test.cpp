@@ -270,7 +270,7 @@ void RewriteGoldenFiles(const std::map<QString, QByteArray>& files) {
 TEST(GoldenOutput, WholeOutputFolderMatchesTheExpectedFiles) {
     TestContext t;
     InstallCompiler(t);
-    ParseSeed seed(t.context(), kProject);
+    ParseSeed seed(t.dataStore(), kProject);
     const RecordedItems items = SeedFixture(seed);
 
     ProjectSettings settings = AllKindsProject(kProject);
@@ -286,19 +286,19 @@ TEST(GoldenOutput, WholeOutputFolderMatchesTheExpectedFiles) {
     settings.ReportTableHeaderFGColour = "#000000";
     settings.ReportTableBodyBGColour = "#BBBBDD";
     settings.ReportTableBodyFGColour = "#000000";
-    t.context().CurrentProject = settings;
+    t.project() = settings;
 
     ObjectPageBuilders pages;
     pages.CreateTablesListAndTablesPages = Recorder(items.tables);
     pages.CreateViewsListAndTablesPages = Recorder(items.views);
     pages.CreateStoredProceduresListAndTablesPages = Recorder(items.routines);
     pages.CreateTriggersListAndTablesPages = Recorder(items.triggers);
-    DocBuilderClass builder(t.context(), pages);
+    DocBuilderClass builder(t.dataStore(), t.project(), pages);
     builder.SetClock([] { return kBuildTime; });
     const QString folder = t.path("out");
     QDir().mkpath(folder);
     t.startLog("Test_DocGeneration_Log.txt");
-    builder.SetDataStoreConnectionString(t.context().DataStoreConnectionString);
+    builder.SetDataStoreConnectionString(t.dataStore().connectionString());
     builder.BuildDocumentation(seed.parseID(), folder, settings.HTMLOutput, settings.HTMLHelpOutput,
                                settings.TextOutput, settings.RTFOutput,
                                settings.RTFShowDescriptions, settings.ColourCodeSource);

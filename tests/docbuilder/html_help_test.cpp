@@ -45,7 +45,7 @@ QString Branch(const QString& name, const QString& local) {
 // Names, kinds, file names and anchors travel whole, whatever characters they hold.
 TEST(HTMLHelp, IndexItemsKeepTheirTextsWhole) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop & Co");
+    ParseSeed seed(t.dataStore(), "Shop & Co");
     const qint32 db = seed.database("Sales", seed.connection("srv"));
     const QString page = "Database_" + QString::number(db) + "_Table_7.htm";
     ObjectPageBuilders pages;
@@ -54,8 +54,8 @@ TEST(HTMLHelp, IndexItemsKeepTheirTextsWhole) {
         b.StoreHTMLHelpIndexContent("c|", "Column", page, "12", db, 7, 0);
         b.StoreHTMLHelpIndexContent("|k|", "Compound Primary Key", page, "|k|", db, 7, 0);
     };
-    t.context().CurrentProject = AllKindsProject("Shop & Co");
-    DocBuilderClass builder(t.context(), pages);
+    t.project() = AllKindsProject("Shop & Co");
+    DocBuilderClass builder(t.dataStore(), t.project(), pages);
     BuildSite(t, seed.parseID(), {}, &builder);
 
     EXPECT_EQ(builder.GetHTMLHelpIndexFile(),
@@ -70,10 +70,10 @@ TEST(HTMLHelp, IndexItemsKeepTheirTextsWhole) {
 
 TEST(HTMLHelp, ProjectFileListsThePagesWritten) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop & Co");
+    ParseSeed seed(t.dataStore(), "Shop & Co");
     seed.database("Sales", seed.connection("srv"));
-    t.context().CurrentProject = AllKindsProject("Shop & Co");
-    DocBuilderClass builder(t.context());
+    t.project() = AllKindsProject("Shop & Co");
+    DocBuilderClass builder(t.dataStore(), t.project());
     BuildSite(t, seed.parseID(), {}, &builder);
     EXPECT_EQ(builder.GetHTMLHelpProjectFile(),
               "[Options]\r\n"
@@ -96,9 +96,9 @@ TEST(HTMLHelp, ProjectFileListsThePagesWritten) {
 
 TEST(HTMLHelp, ContentsWithoutDatabasesAndIndexOfEveryItem) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop & Co");
-    t.context().CurrentProject = AllKindsProject("Shop & Co");
-    DocBuilderClass builder(t.context());
+    ParseSeed seed(t.dataStore(), "Shop & Co");
+    t.project() = AllKindsProject("Shop & Co");
+    DocBuilderClass builder(t.dataStore(), t.project());
     BuildSite(t, seed.parseID(), {}, &builder);
     // An item whose database is not the project's shows in the index only.
     builder.StoreHTMLHelpIndexContent("t1", "Table", "Database_9_Table_7.htm", "", 9, 7, 0);
@@ -111,7 +111,7 @@ TEST(HTMLHelp, ContentsWithoutDatabasesAndIndexOfEveryItem) {
 
 TEST(HTMLHelp, IndexEntryAndItsPlaceInTheContents) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop & Co");
+    ParseSeed seed(t.dataStore(), "Shop & Co");
     const qint32 db = seed.database("Sales", seed.connection("srv"));
     const QString d = QString::number(db);
     const QString tablePage = "Database_" + d + "_Table_7.htm";
@@ -127,8 +127,8 @@ TEST(HTMLHelp, IndexEntryAndItsPlaceInTheContents) {
         b.StoreHTMLHelpIndexContent("v1", "View", viewPage, "", db, 0, 8);
         b.StoreHTMLHelpIndexContent("v<c>", "Column", viewPage, "13", db, 0, 8);
     };
-    t.context().CurrentProject = AllKindsProject("Shop & Co");
-    DocBuilderClass builder(t.context(), pages);
+    t.project() = AllKindsProject("Shop & Co");
+    DocBuilderClass builder(t.dataStore(), t.project(), pages);
     BuildSite(t, seed.parseID(), {}, &builder);
 
     const QString index = builder.GetHTMLHelpIndexFile();

@@ -33,13 +33,13 @@ TEST(PageOutput, PageSkeletonWithAndWithoutBodyTags) {
         SCOPED_TRACE(c.name);
         TestContext t;
         t.startLog();
-        t.context().CurrentProject.ReportHeaderHTML = c.header;
-        t.context().CurrentProject.ReportFooterHTML = c.footer;
-        DocBuilderClass builder(t.context());
+        t.project().ReportHeaderHTML = c.header;
+        t.project().ReportFooterHTML = c.footer;
+        DocBuilderClass builder(t.dataStore(), t.project());
         builder.CreatePage("T <1> &", t.folder(), "p.htm", "H <b>", body, c.bodyTags);
         EXPECT_EQ(ReadFileText(t.path("p.htm")), c.expected);
         EXPECT_EQ(builder.FilesCreated(), QStringList{"p.htm"});
-        EXPECT_TRUE(ReadFileText(t.context().CurrentLogFile)
+        EXPECT_TRUE(ReadFileText(t.reporter().currentLogFile())
                         .contains("Creating file " + t.folder() + "/p.htm (H <b>)\r\n"));
     }
 }
@@ -47,7 +47,7 @@ TEST(PageOutput, PageSkeletonWithAndWithoutBodyTags) {
 TEST(PageOutput, PagesAreAsciiWithCharacterReferences) {
     TestContext t;
     t.startLog();
-    DocBuilderClass builder(t.context());
+    DocBuilderClass builder(t.dataStore(), t.project());
     builder.CreatePage(QString::fromUtf8("Ωmega"), t.folder(), "p.htm", "h",
                        QString::fromUtf8("顧客"), true);
     QFile file(t.path("p.htm"));
@@ -60,7 +60,7 @@ TEST(PageOutput, PagesAreAsciiWithCharacterReferences) {
 TEST(PageOutput, CreateReplacesAndAppendAddsToTheEnd) {
     TestContext t;
     t.startLog();
-    DocBuilderClass builder(t.context());
+    DocBuilderClass builder(t.dataStore(), t.project());
     builder.CreateFile(t.folder(), "r.txt", "old text");
     builder.CreateFile(t.folder(), "r.txt", "new\r\n");
     builder.AppendFile(t.folder(), "r.txt", "more\r\n");
@@ -71,7 +71,7 @@ TEST(PageOutput, CreateReplacesAndAppendAddsToTheEnd) {
 TEST(PageOutput, FailedWritesAreReportedAndTheBuildGoesOn) {
     TestContext t;
     const QString log = t.startLog();
-    DocBuilderClass builder(t.context());
+    DocBuilderClass builder(t.dataStore(), t.project());
     const QString missing = t.path("missing");
 
     builder.AppendFile(t.folder(), "absent.txt", "x");
@@ -97,12 +97,12 @@ TEST(PageOutput, FailedWritesAreReportedAndTheBuildGoesOn) {
 
 TEST(TableMarkup, LinesWithTheProjectColours) {
     TestContext t;
-    ProjectSettings& project = t.context().CurrentProject;
+    ProjectSettings& project = t.project();
     project.ReportTableHeaderFGColour = "#000000";
     project.ReportTableHeaderBGColour = "#8888DD";
     project.ReportTableBodyFGColour = "red";
     project.ReportTableBodyBGColour = "#BBBBDD";
-    const DocBuilderClass builder(t.context());
+    const DocBuilderClass builder(t.dataStore(), t.project());
     const QString opener =
         "<p align=\"left\"><table border=\"0\" cellpadding=\"2\" cellspacing=\"2\" width=\"";
     EXPECT_EQ(builder.GetHTMLTableOpener(), opener + "100%\">\r\n");

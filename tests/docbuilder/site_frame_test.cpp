@@ -27,8 +27,8 @@ QString ReportsBlock() {
 
 TEST(SiteFrame, FramesetPage) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
-    t.context().CurrentProject = AllKindsProject("Shop");
+    ParseSeed seed(t.dataStore(), "Shop");
+    t.project() = AllKindsProject("Shop");
     const QString folder = BuildSite(t, seed.parseID());
     EXPECT_EQ(ReadFileText(folder + "/Default.htm"),
               "<html>\r\n<head>\r\n<title>Documentation</title>\r\n</head>\r\n"
@@ -48,14 +48,14 @@ TEST(SiteFrame, NavigationGroupsDatabasesByServer) {
     {
         SCOPED_TRACE("two servers: one paragraph each, the last left open");
         TestContext t;
-        ParseSeed seed(t.context(), "Shop");
+        ParseSeed seed(t.dataStore(), "Shop");
         // Inserted in the reverse order of the servers' names: the page orders by server.
         const qint32 second = seed.database("db2", seed.connection("beta"));
         const qint32 first = seed.database("db1", seed.connection("alpha"));
         ProjectSettings settings;
         settings.ProjectName = "Shop";
         settings.DocumentTables = true;
-        t.context().CurrentProject = settings;
+        t.project() = settings;
         const QString folder = BuildSite(t, seed.parseID());
         EXPECT_EQ(PageBody(ReadFileText(folder + "/Databases.htm")),
                   "<p>alpha<br>\r\n" + DatabaseLinks(first, "db1") + "</p>\r\n<p>beta<br>\r\n" +
@@ -64,14 +64,14 @@ TEST(SiteFrame, NavigationGroupsDatabasesByServer) {
     {
         SCOPED_TRACE("one server: an empty line between the databases");
         TestContext t;
-        ParseSeed seed(t.context(), "Shop");
+        ParseSeed seed(t.dataStore(), "Shop");
         const qint32 connection = seed.connection("alpha");
         const qint32 first = seed.database("db1", connection);
         const qint32 second = seed.database("db2", connection);
         ProjectSettings settings;
         settings.ProjectName = "Shop";
         settings.DocumentTables = true;
-        t.context().CurrentProject = settings;
+        t.project() = settings;
         const QString folder = BuildSite(t, seed.parseID());
         EXPECT_EQ(PageBody(ReadFileText(folder + "/Databases.htm")),
                   "<p>alpha<br>\r\n" + DatabaseLinks(first, "db1") + "<br>\r\n" +
@@ -81,12 +81,12 @@ TEST(SiteFrame, NavigationGroupsDatabasesByServer) {
 
 TEST(SiteFrame, ReportLinksAndTextReports) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
+    ParseSeed seed(t.dataStore(), "Shop");
     seed.database("Sales", seed.connection("srv"));
     ProjectSettings settings;
     settings.ProjectName = "Shop";
     settings.DocumentFunctions = true;  // the list link without the routine sections
-    t.context().CurrentProject = settings;
+    t.project() = settings;
     const QString folder = BuildSite(t, seed.parseID(), {true, true, true});
 
     const QString body = PageBody(ReadFileText(folder + "/Databases.htm"));
@@ -110,13 +110,13 @@ TEST(SiteFrame, ReportLinksAndTextReports) {
 
 TEST(SiteFrame, DatabasePagesAndSummaryLines) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
+    ParseSeed seed(t.dataStore(), "Shop");
     const qint32 db = seed.database("Sales", seed.connection("srv"), "Orders & <stock>");
     const qint32 table = seed.table(db, "orders");
     const qint32 procedure = seed.routine(db, "p1", false);
     const qint32 function = seed.routine(db, "f1", true);
     seed.trigger(table, "trg");
-    t.context().CurrentProject = AllKindsProject("Shop");
+    t.project() = AllKindsProject("Shop");
     const QString folder = BuildSite(t, seed.parseID());
     const QString d = QString::number(db);
 
@@ -167,9 +167,9 @@ TEST(SiteFrame, DatabasePagesAndSummaryLines) {
 
 TEST(SiteFrame, ProjectWithoutDatabasesStillGetsItsFrame) {
     TestContext t;
-    ParseSeed seed(t.context(), "Shop");
-    t.context().CurrentProject = AllKindsProject("Shop");
-    DocBuilderClass builder(t.context());
+    ParseSeed seed(t.dataStore(), "Shop");
+    t.project() = AllKindsProject("Shop");
+    DocBuilderClass builder(t.dataStore(), t.project());
     BuildSite(t, seed.parseID(), {}, &builder);
     EXPECT_EQ(builder.FilesCreated(),
               (QStringList{"Default.htm", "Databases.htm", "Introduction.htm"}));

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/context.h"
 #include "integration/extraction_project.h"
 #include "integration/server_catalogue.h"
 
@@ -39,13 +38,12 @@ TEST(ExtractCounting, SendsOnlyTheListingsStoresNothingAndCountsEveryObject) {
         ASSERT_GT(expected, 0);
 
         testing::TestContext test;
-        AppContext& context = test.context();
-        context.CurrentProject = testing::EverythingDocumented();
+        test.project() = testing::EverythingDocumented();
         test.startLog();
-        testing::ExtractDatabase(context, *login, db, true);
+        const auto counted = testing::ExtractDatabase(test, *login, db, true);
 
-        EXPECT_EQ(context.ObjectCount, expected);
-        const QString log = testing::ReadFileText(context.CurrentLogFile);
+        EXPECT_EQ(counted.objectCount, expected);
+        const QString log = testing::ReadFileText(test.reporter().currentLogFile());
         EXPECT_EQ(
             testing::SentStatements(log).join("\n").toStdString(),
             ("SHOW FULL TABLES FROM `" + db + "`\nSHOW PROCEDURE STATUS\nSHOW FUNCTION STATUS")
@@ -59,7 +57,7 @@ TEST(ExtractCounting, SendsOnlyTheListingsStoresNothingAndCountsEveryObject) {
             EXPECT_TRUE(statuses.contains(status)) << status.toStdString();
         }
 
-        testing::ExpectNothingStored(context);
+        testing::ExpectNothingStored(test.dataStore());
     }
 }
 

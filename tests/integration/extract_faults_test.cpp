@@ -5,8 +5,7 @@
 
 #include <QElapsedTimer>
 
-#include "app/context.h"
-#include "app/project_settings.h"
+#include "datastore/project_settings.h"
 #include "integration/extraction_project.h"
 #include "integration/silent_port.h"
 
@@ -21,12 +20,11 @@ class ExtractFaults : public ::testing::Test {
         const auto found = TestServer::fromEnvironment();
         ASSERT_TRUE(found) << testing::kNoTestServer;
         login_ = *found;
-        context().CurrentProject = testing::EverythingDocumented();
+        test_.project() = testing::EverythingDocumented();
         test_.startLog();
     }
 
-    AppContext& context() { return test_.context(); }
-    QString log() { return testing::ReadFileText(test_.context().CurrentLogFile); }
+    QString log() { return testing::ReadFileText(test_.reporter().currentLogFile()); }
 
     testing::TestContext test_;
     TestServer login_;
@@ -44,7 +42,17 @@ TEST_F(ExtractFaults, WrongPasswordIsReportedAndTheRunStillCompletes) {
         SCOPED_TRACE(pass.justCount ? "counting" : "extracting");
         test_.startLog();
         test_.display().statuses.clear();
-        testing::ExtractDatabase(context(), wrong, "qv_shop", pass.justCount);
+        const auto extracted = testing::ExtractDatabase(test_, wrong, "qv_shop", pass.justCount);
+        EXPECT_EQ(extracted.objectCount, 0);
+        // The counting pass meets the failure again when it extracts: only extraction counts it.
+        if (pass.justCount) {
+            EXPECT_TRUE(extracted.errors.isEmpty());
+        } else {
+            ASSERT_EQ(extracted.errors.size(), 1);
+            EXPECT_TRUE(
+                extracted.errors[0].startsWith("Cannot open the SQL Server database qv_shop: "));
+            EXPECT_TRUE(extracted.errors[0].contains("Access denied for user"));
+        }
 
         const QString text = log();
         EXPECT_TRUE(
@@ -59,8 +67,7 @@ TEST_F(ExtractFaults, WrongPasswordIsReportedAndTheRunStillCompletes) {
         EXPECT_FALSE(text.contains(wrong.password));
         EXPECT_TRUE(testing::SentStatements(text).isEmpty());
     }
-    EXPECT_EQ(context().ObjectCount, 0);
-    testing::ExpectNothingStored(context());
+    testing::ExpectNothingStored(test_.dataStore());
 }
 
 TEST_F(ExtractFaults, SilentServerIsGivenUpAfterTheConnectTimeout) {
@@ -75,7 +82,7 @@ TEST_F(ExtractFaults, SilentServerIsGivenUpAfterTheConnectTimeout) {
             .arg(secret);
     QElapsedTimer clock;
     clock.start();
-    testing::ExtractDatabase(context(), login_, "qv_shop", false, own);
+    testing::ExtractDatabase(test_, login_, "qv_shop", false, own);
     EXPECT_LT(clock.elapsed(), 8000);
 
     const QString text = log();
@@ -93,7 +100,7 @@ TEST_F(ExtractFaults, SilentServerIsGivenUpAfterTheConnectTimeout) {
     EXPECT_FALSE(text.contains(secret)) << text.toStdString();
     EXPECT_TRUE(text.contains("ERROR: Cannot open the SQL Server database qv_shop\r\n"));
     EXPECT_TRUE(text.endsWith("**Data extraction completed for database 'qv_shop'**\r\n\r\n"));
-    testing::ExpectNothingStored(context());
+    testing::ExpectNothingStored(test_.dataStore());
 }
 
 TEST_F(ExtractFaults, ProjectThatDocumentsNothingOnlyListsTheTables) {
@@ -107,8 +114,9 @@ TEST_F(ExtractFaults, ProjectThatDocumentsNothingOnlyListsTheTables) {
     for (const ProjectSettings& settings : {nothing, triggersOnly}) {
         SCOPED_TRACE(settings.DocumentTriggers ? "triggers only" : "nothing");
         testing::ExtractionProject project(login_, {"qv_shop"}, settings);
-        const qint32 parseID = project.extract();
-        EXPECT_GT(parseID, 0);
+        const RunOutcome outcome = project.extract();
+        EXPECT_GT(outcome.parseID, 0);
+        EXPECT_TRUE(outcome.succeeded()) << outcome.errors.join("\n").toStdString();
 
         const QString text = project.logText();
         // Once per pass.
@@ -118,10 +126,9 @@ TEST_F(ExtractFaults, ProjectThatDocumentsNothingOnlyListsTheTables) {
         EXPECT_TRUE(text.contains("**Object counting completed for database 'qv_shop'**"));
         EXPECT_TRUE(text.contains("**Data extraction completed for database 'qv_shop'**"));
         EXPECT_TRUE(project.display().statuses.contains("Opening database qv_shop"));
-        EXPECT_EQ(project.context().ObjectCount, 0);
         EXPECT_EQ(project.display().maximum, 1);
         EXPECT_EQ(project.rowCount("t_Parses"), 1);
-        testing::ExpectNothingStored(project.context());
+        testing::ExpectNothingStored(project.dataStore());
     }
 }
 

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <functional>
 
-#include "app/commands/extract_project.h"
+#include "commands/extract_project.h"
 #include "integration/extraction_project.h"
 #include "integration/scratch_server.h"
 
@@ -48,12 +48,13 @@ TEST(ExtractServerStop, RunCompletesAndTheParseKeepsWhatWasStored) {
     testing::ExtractionProject project(server.login(), {"qv_stop", "qv_stop_next"},
                                        testing::EverythingDocumented());
     WatchingDisplay display;
-    project.context().setDisplay(display);
+    project.session().reporter().setDisplay(display);
     const QString stopItem = "qv_stop.." + TableName(kStopAt);
     display.onItem = [&](const QString& item) {
         if (item == stopItem) server.kill();
     };
-    const qint32 parseID = project.extract();
+    const RunOutcome outcome = project.extract();
+    const qint32 parseID = outcome.parseID;
     ASSERT_GT(parseID, 0);
 
     // Every table before the stop is stored with its three columns; the stopped one and any
@@ -85,9 +86,24 @@ TEST(ExtractServerStop, RunCompletesAndTheParseKeepsWhatWasStored) {
     EXPECT_TRUE(log.contains("ERROR: Cannot open the SQL Server database qv_stop_next"));
     EXPECT_TRUE(log.contains("**Data extraction completed for database 'qv_stop_next'**"));
     EXPECT_TRUE(display.statuses.contains("Cannot open the SQL Server database qv_stop_next"));
-    EXPECT_TRUE(CurrentLogHasErrors(project.context()));
+    // The run counts what failed: the column listing that broke and the database it could not
+    // open afterwards, each with the driver's reason; the parse records it, and so does the
+    // last status.
+    ASSERT_GE(outcome.errorCount(), 2) << outcome.errors.join("\n").toStdString();
+    EXPECT_TRUE(outcome.errors.first().startsWith(
+        "Problem executing the SQL statement: SHOW FIELDS FROM "));
+    EXPECT_TRUE(
+        outcome.errors.last().startsWith("Cannot open the SQL Server database qv_stop_next: "));
+    EXPECT_GT(outcome.errors.last().size(),
+              QStringLiteral("Cannot open the SQL Server database qv_stop_next: ").size());
+    EXPECT_EQ(project.storedRows("SELECT ExtractionErrorCount FROM t_Parses WHERE ParseID = " +
+                                 QString::number(parseID)),
+              QList<QStringList>{{QString::number(outcome.errorCount())}});
+    EXPECT_EQ(display.statuses.last(), "Extraction finished with " +
+                                           QString::number(outcome.errorCount()) +
+                                           " errors; see the log");
     // The first pass, while the server still answered, counted every table.
-    EXPECT_EQ(project.context().ObjectCount, kTables);
+    EXPECT_EQ(display.maximum, kTables);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-#include "app/commands/connections.h"
-#include "app/commands/databases.h"
-#include "app/commands/extract_project.h"
-#include "app/commands/projects.h"
+#include "commands/connections.h"
+#include "commands/databases.h"
+#include "commands/extract_project.h"
+#include "commands/projects.h"
 #include "datastore/datastore_class.h"
 #include "extract/data_extract_class.h"
 
@@ -24,7 +24,7 @@ ProjectSettings EverythingDocumented() { return DefaultProjectSettings(); }
 
 ExtractionProject::ExtractionProject(const TestServer& login, const QStringList& databases,
                                      const ProjectSettings& settings) {
-    AppContext& ctx = context();
+    Session& ctx = session();
     ConnectionRecord connection;
     connection.DatabaseServer = login.server;
     connection.DatabaseUserName = login.user;
@@ -42,8 +42,7 @@ ExtractionProject::ExtractionProject(const TestServer& login, const QStringList&
     EXPECT_TRUE(project.has_value());
     if (!project) return;
     projectID_ = project->ProjectID;
-    ctx.SelectedProjectID = projectID_;
-    ctx.CurrentProject = project->settings;
+    settings_ = project->settings;
 
     for (const QString& name : databases) {
         EXPECT_TRUE(AddDatabase(ctx, projectID_, name, connectionID)) << name.toStdString();
@@ -61,14 +60,15 @@ qint32 ExtractionProject::databaseID(const QString& name) const {
     return -1;
 }
 
-qint32 ExtractionProject::extract() { return ExtractProjectData(context(), projectName_); }
+RunOutcome ExtractionProject::extract() {
+    return ExtractProjectData(session(), {projectID_, projectName_, settings_});
+}
 
-QString ExtractionProject::logText() { return ReadFileText(context().CurrentLogFile); }
+QString ExtractionProject::logText() { return ReadFileText(test_.reporter().currentLogFile()); }
 
-QList<QStringList> StoredRows(AppContext& context, const QString& sql) {
+QList<QStringList> StoredRows(DataStoreAccess& access, const QString& sql) {
     QList<QStringList> rows;
-    DataStoreClass dataStore = ConnectedDataStore(context);
-    RecordSet set = dataStore.GetRecordSet(sql);
+    RecordSet set = ConnectedDataStore(access).GetRecordSet(sql);
     EXPECT_TRUE(set.isOpen()) << sql.toStdString();
     for (; !set.eof(); set.moveNext()) {
         QStringList fields;
@@ -78,29 +78,31 @@ QList<QStringList> StoredRows(AppContext& context, const QString& sql) {
     return rows;
 }
 
-RowSet StoredRowSet(AppContext& context, const QString& sql) {
+RowSet StoredRowSet(DataStoreAccess& dataStore, const QString& sql) {
     RowSet rows;
-    for (const QStringList& row : StoredRows(context, sql)) rows.insert(JoinRow(row));
+    for (const QStringList& row : StoredRows(dataStore, sql)) rows.insert(JoinRow(row));
     return rows;
 }
 
-int StoredRowCount(AppContext& context, const QString& table) {
-    const auto rows = StoredRows(context, "SELECT Count(*) AS n FROM " + table);
+int StoredRowCount(DataStoreAccess& dataStore, const QString& table) {
+    const auto rows = StoredRows(dataStore, "SELECT Count(*) AS n FROM " + table);
     return rows.isEmpty() ? -1 : rows.first().value(0).toInt();
 }
 
-void ExtractDatabase(AppContext& context, const TestServer& login, const QString& database,
-                     bool justCountObjects, const QString& customConnectionString) {
-    DataExtractClass extract(context);
-    extract.SetDataStoreConnectionString(context.DataStoreConnectionString);
+ExtractedDatabase ExtractDatabase(TestContext& test, const TestServer& login,
+                                  const QString& database, bool justCountObjects,
+                                  const QString& customConnectionString) {
+    DataExtractClass extract(test.dataStore(), test.project());
+    extract.SetDataStoreConnectionString(test.dataStore().connectionString());
     extract.ExtractData(0, 1, 1, database, login.server, login.user, login.password, false,
                         !customConnectionString.isEmpty(), customConnectionString,
                         justCountObjects);
+    return {extract.ObjectCount(), extract.Errors().messages()};
 }
 
-void ExpectNothingStored(AppContext& context) {
+void ExpectNothingStored(DataStoreAccess& dataStore) {
     for (const QString& table : kParseTables) {
-        EXPECT_EQ(StoredRowCount(context, table), 0) << table.toStdString();
+        EXPECT_EQ(StoredRowCount(dataStore, table), 0) << table.toStdString();
     }
 }
 

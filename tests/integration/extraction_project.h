@@ -3,18 +3,19 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/project_settings.h"
+#include "commands/run_outcome.h"
 #include "common/test_context.h"
+#include "datastore/project_settings.h"
 #include "integration/row_set.h"
 #include "integration/test_server.h"
 
 namespace quorvane::testing {
 
 // Every row of a DataStore query, each field as text.
-QList<QStringList> StoredRows(AppContext& context, const QString& sql);
-RowSet StoredRowSet(AppContext& context, const QString& sql);
+QList<QStringList> StoredRows(DataStoreAccess& dataStore, const QString& sql);
+RowSet StoredRowSet(DataStoreAccess& dataStore, const QString& sql);
 // The number of rows the DataStore holds in a table, whatever their parse.
-int StoredRowCount(AppContext& context, const QString& table);
+int StoredRowCount(DataStoreAccess& dataStore, const QString& table);
 
 // A fresh program folder holding one connection to the test server, one project over the given
 // databases (in that order) and the project selected, ready for "Extract Data".
@@ -23,7 +24,8 @@ class ExtractionProject {
     ExtractionProject(const TestServer& login, const QStringList& databases,
                       const ProjectSettings& settings);
 
-    AppContext& context() { return test_.context(); }
+    Session& session() { return test_.session(); }
+    DataStoreAccess& dataStore() { return test_.dataStore(); }
     RecordingDisplay& display() { return test_.display(); }
     TestContext& test() { return test_; }
 
@@ -31,19 +33,20 @@ class ExtractionProject {
     qint32 projectID() const { return projectID_; }
     qint32 databaseID(const QString& name) const;
 
-    // Runs the whole command; returns the new parse.
-    qint32 extract();
+    // Runs the whole command.
+    RunOutcome extract();
     // The current run's log as text.
     QString logText();
 
-    QList<QStringList> storedRows(const QString& sql) { return StoredRows(context(), sql); }
-    RowSet storedRowSet(const QString& sql) { return StoredRowSet(context(), sql); }
-    int rowCount(const QString& table) { return StoredRowCount(context(), table); }
+    QList<QStringList> storedRows(const QString& sql) { return StoredRows(dataStore(), sql); }
+    RowSet storedRowSet(const QString& sql) { return StoredRowSet(dataStore(), sql); }
+    int rowCount(const QString& table) { return StoredRowCount(dataStore(), table); }
 
   private:
     TestContext test_;
     QString projectName_ = QStringLiteral("Shop");
     qint32 projectID_ = 0;
+    ProjectSettings settings_;
     QList<QPair<QString, qint32>> databases_;
 };
 
@@ -53,12 +56,20 @@ ProjectSettings EverythingDocumented();
 // The statements a log says were sent to the server, in order.
 QStringList SentStatements(const QString& log);
 
+// What one ExtractData call counted and met.
+struct ExtractedDatabase {
+    qint32 objectCount = 0;
+    QStringList errors;
+};
+
 // One ExtractData call on its own, as the command makes it for one database of one pass, into
-// parse 1 and database 1 (a custom connection string is used when one is given).
-void ExtractDatabase(AppContext& context, const TestServer& login, const QString& database,
-                     bool justCountObjects, const QString& customConnectionString = {});
+// parse 1 and database 1, for the test's project (a custom connection string is used when one
+// is given).
+ExtractedDatabase ExtractDatabase(TestContext& test, const TestServer& login,
+                                  const QString& database, bool justCountObjects,
+                                  const QString& customConnectionString = {});
 
 // Fails the test for every table of parse rows that holds a row.
-void ExpectNothingStored(AppContext& context);
+void ExpectNothingStored(DataStoreAccess& dataStore);
 
 }  // namespace quorvane::testing

@@ -23,7 +23,7 @@ FixtureExtraction* SharedFixtureExtraction() {
         run->server = *server;
         run->project =
             std::make_unique<ExtractionProject>(*server, kFixtureDatabases, EverythingDocumented());
-        run->parseID = run->project->extract();
+        run->parseID = run->project->extract().parseID;
         run->log = run->project->logText();
         EXPECT_GT(run->parseID, 0);
         shared = std::move(run);

@@ -5,7 +5,7 @@
 
 #include <QElapsedTimer>
 
-#include "app/commands/connections.h"
+#include "commands/connections.h"
 #include "integration/silent_port.h"
 #include "integration/test_server.h"
 

@@ -15,8 +15,8 @@ const ErrorContext kWhere{"FormMain", "ListProjects_Click", "Index As Integer", 
 
 TEST(ReportError, BeforeAnyRunShowsAMessageBoxAndAppendsToErrorLog) {
     testing::TestContext test;
-    ReportError(test.context(), 3021, "No current record.", kWhere);
-    ReportError(test.context(), 5, "Second.", kWhere);
+    ReportError(test.reporter(), 3021, "No current record.", kWhere);
+    ReportError(test.reporter(), 5, "Second.", kWhere);
 
     ASSERT_EQ(test.display().messages.size(), 2);
     const auto& box = test.display().messages.first();
@@ -50,7 +50,7 @@ TEST(ReportError, BeforeAnyRunShowsAMessageBoxAndAppendsToErrorLog) {
 TEST(ReportError, DuringARunWritesTheBlockToTheRunLogWithoutAMessageBox) {
     testing::TestContext test;
     const QString log = test.startLog();
-    ReportError(test.context(), 91, "Object variable not set",
+    ReportError(test.reporter(), 91, "Object variable not set",
                 {"DocBuilderClass", "CreatePage", "", "", "Building HTML"});
     EXPECT_TRUE(test.display().messages.isEmpty());
     EXPECT_EQ(test.display().errorsBox,
@@ -64,22 +64,21 @@ TEST(ReportError, DuringARunWritesTheBlockToTheRunLogWithoutAMessageBox) {
 
 TEST(ReportError, AnUnwritableLogDoesNotComeBackIntoTheReporter) {
     testing::TestContext test;
-    test.context().CurrentLogFile = test.path("no/such/folder/run.log");
-    AppendToCurrentLog(test.context(), "line\r\n");
+    test.reporter().beginRun(test.path("no/such/folder/run.log"));
+    AppendToCurrentLog(test.reporter(), "line\r\n");
     // One report for the failed append; writing its block fails too and is dropped.
     EXPECT_EQ(test.display().errorsBox.count("in ModuleQuorvane.AppendToLogFile()"), 1);
 }
 
 TEST(MakeLogFile, StartsTheRunLogWithItsHeadingAndReplacesTheLastRun) {
     testing::TestContext test;
-    test.context().CurrentProject.ProjectName = "Sales";
-    MakeLogFile(test.context(), "DataExtraction", "Sales");
-    AppendToCurrentLog(test.context(), "first run\r\n");
-    MakeLogFile(test.context(), "DataExtraction", "Sales");
-    AppendToCurrentLog(test.context(), "second run\r\n");
+    MakeLogFile(test.reporter(), "DataExtraction", "Sales", "Sales");
+    AppendToCurrentLog(test.reporter(), "first run\r\n");
+    MakeLogFile(test.reporter(), "DataExtraction", "Sales", "Sales");
+    AppendToCurrentLog(test.reporter(), "second run\r\n");
 
-    EXPECT_EQ(test.context().CurrentLogFile, test.path("Logs/Sales_DataExtraction_Log.txt"));
-    const QString text = testing::ReadFileText(test.context().CurrentLogFile);
+    EXPECT_EQ(test.reporter().currentLogFile(), test.path("Logs/Sales_DataExtraction_Log.txt"));
+    const QString text = testing::ReadFileText(test.reporter().currentLogFile());
     EXPECT_TRUE(text.startsWith("Documentation for project Sales generated "));
     EXPECT_TRUE(text.contains(QRegularExpression(
         "^Documentation for project Sales generated \\d{1,2} \\w+ \\d{4} by Quorvane 1\\.0\r\n\r\n"
@@ -92,10 +91,9 @@ TEST(MakeLogFile, StartsTheRunLogWithItsHeadingAndReplacesTheLastRun) {
 
 TEST(MakeLogFile, AProjectNameCannotLeaveTheLogsFolder) {
     testing::TestContext test;
-    test.context().CurrentProject.ProjectName = "../../x";
-    MakeLogFile(test.context(), "DocGeneration", "../../x");
-    EXPECT_EQ(QFileInfo(test.context().CurrentLogFile).absolutePath(), test.path("Logs"));
-    EXPECT_TRUE(QFileInfo::exists(test.context().CurrentLogFile));
+    MakeLogFile(test.reporter(), "DocGeneration", "../../x", "../../x");
+    EXPECT_EQ(QFileInfo(test.reporter().currentLogFile()).absolutePath(), test.path("Logs"));
+    EXPECT_TRUE(QFileInfo::exists(test.reporter().currentLogFile()));
 }
 
 }  // namespace

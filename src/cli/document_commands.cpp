@@ -1,0 +1,80 @@
+#include <algorithm>
+
+#include "cli/cli_session.h"
+#include "commands/document_project.h"
+#include "commands/projects.h"
+
+namespace quorvane {
+
+namespace {
+
+// The parse `document` works on without --parse: the newest whose extraction had no errors.
+std::optional<qint32> DefaultParse(CliSession& session, const QString& name, qint32 projectID) {
+    const ParseChoice choice = NewestCleanParse(session.core, projectID);
+    if (choice.newerParseID != 0) {
+        const QString outcome =
+            choice.newerParseErrors < 0
+                ? "its extraction did not finish"
+                : "its extraction had " + QString::number(choice.newerParseErrors) + " error(s)";
+        const QString refusal = "the newest parse of project '" + name + "', " +
+                                QString::number(choice.newerParseID) +
+                                ", is not documented: " + outcome;
+        if (choice.parseID == 0) {
+            session.fail(refusal +
+                         ", and no earlier parse extracted without errors; document it "
+                         "anyway with --parse " +
+                         QString::number(choice.newerParseID));
+            return std::nullopt;
+        }
+        QTextStream(stderr) << "quorvane: " << refusal << "\n";
+    }
+    QTextStream(stderr) << "quorvane: documenting parse " << choice.parseID << "\n";
+    return choice.parseID;
+}
+
+}  // namespace
+
+int DocumentCommand(const QStringList& arguments) {
+    QString problem;
+    const auto options = CliOptions::parse(arguments, {"--parse"}, {}, problem);
+    if (!options || options->positional().size() != 1)
+        return Usage(problem.isEmpty() ? "document takes one project name" : problem);
+    qint32 requestedParse = 0;
+    if (options->has("--parse")) {
+        bool isNumber = false;
+        requestedParse = options->value("--parse").toInt(&isNumber);
+        if (!isNumber || requestedParse <= 0) return Usage("--parse takes a parse ID");
+    }
+
+    CliSession session;
+    const QString& name = options->positional()[0];
+    const auto project = LoadProjectByName(session.core, name);
+    if (!project) return session.fail("there is no project named '" + name + "'");
+
+    const QList<ParseEntry> parses = ListParses(session.core, project->ProjectID);
+    if (parses.isEmpty()) return session.fail("project '" + name + "' has no parse; extract first");
+    qint32 parseID = requestedParse;
+    if (requestedParse != 0) {
+        const bool ofProject = std::any_of(parses.begin(), parses.end(), [&](const ParseEntry& p) {
+            return p.ParseID == requestedParse;
+        });
+        if (!ofProject)
+            return session.fail("project '" + name + "' has no parse " +
+                                QString::number(requestedParse));
+    } else {
+        const auto chosen = DefaultParse(session, name, project->ProjectID);
+        if (!chosen) return kExitFailed;
+        parseID = *chosen;
+    }
+
+    const RunOutcome outcome = DocumentProject(session.core, {name, project->settings, parseID});
+    session.out << outcome.outputFolder << "\n";
+    session.out.flush();
+    if (!outcome.succeeded()) {
+        session.fail("the documentation finished with " + QString::number(outcome.errorCount()) +
+                     " error(s); see the log");
+    }
+    return CliSession::exitCode(outcome);
+}
+
+}  // namespace quorvane

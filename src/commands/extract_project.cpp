@@ -1,0 +1,121 @@
+#include "commands/extract_project.h"
+
+#include "commands/project_output_folder.h"
+#include "commands/session.h"
+#include "datastore/datastore_class.h"
+#include "datastore/record_reading.h"
+#include "extract/data_extract_class.h"
+#include "platform/text_file.h"
+#include "support/display.h"
+#include "support/log_file.h"
+#include "support/report_error.h"
+
+namespace quorvane {
+
+namespace {
+
+const ErrorContext kWhere{"FormMain", "CommandExtractProjectData_Click", "", "", ""};
+
+// One project database joined to its connection.
+struct DatabaseRecord {
+    qint32 DatabaseID = 0;
+    QString DatabaseName;
+    qint32 ConnectionID = 0;
+    QString DatabaseServer, DatabaseUserName, DatabasePassword;
+    bool UseTrustedConnection = false, UseConnectionString = false;
+    QString ConnectionString;
+};
+
+QString DatabasesStatement(qint32 projectID, bool withVersion) {
+    return QStringLiteral(
+               "SELECT t_Databases.DatabaseID, t_Databases.DatabaseName, "
+               "t_Connections.ConnectionID, t_Connections.DatabaseServer, "
+               "t_Connections.DatabaseUsername, t_Connections.DatabasePassword, "
+               "t_Connections.UseTrustedConnection, t_Connections.UseConnectionString, ") +
+           (withVersion ? "t_Connections.fk_ConnectionVersionID, " : "") +
+           "t_Connections.ConnectionString FROM t_Databases INNER JOIN t_Connections ON "
+           "t_Connections.ConnectionID = t_Databases.fk_ConnectionID WHERE fk_ProjectID = " +
+           QString::number(projectID);
+}
+
+void ReadRecord(Reporter& reporter, const RecordSet& rows, DatabaseRecord& r) {
+    ReadField(reporter, rows, "DatabaseName", r.DatabaseName, kWhere);
+    ReadField(reporter, rows, "DatabaseID", r.DatabaseID, kWhere);
+    ReadField(reporter, rows, "ConnectionID", r.ConnectionID, kWhere);
+    ReadField(reporter, rows, "DatabaseServer", r.DatabaseServer, kWhere);
+    ReadField(reporter, rows, "DatabaseUserName", r.DatabaseUserName, kWhere);
+    ReadField(reporter, rows, "DatabasePassword", r.DatabasePassword, kWhere);
+    ReadField(reporter, rows, "UseTrustedConnection", r.UseTrustedConnection, kWhere);
+    ReadField(reporter, rows, "UseConnectionString", r.UseConnectionString, kWhere);
+    ReadField(reporter, rows, "ConnectionString", r.ConnectionString, kWhere);
+}
+
+void Extract(Session& session, DataExtractClass& extractor, const ExtractionRequest& request,
+             qint32 parseID, const DatabaseRecord& r, bool justCount) {
+    extractor.SetDataStoreConnectionString(session.dataStore().connectionString());
+    extractor.ExtractData(request.projectID, parseID, r.DatabaseID, r.DatabaseName,
+                          r.DatabaseServer, r.DatabaseUserName, r.DatabasePassword,
+                          r.UseTrustedConnection, r.UseConnectionString, r.ConnectionString,
+                          justCount);
+}
+
+}  // namespace
+
+RunOutcome ExtractProjectData(Session& session, const ExtractionRequest& request) {
+    Display& display = session.display();
+    Reporter& reporter = session.reporter();
+    display.clearErrors();
+    display.setProgressValue(0);
+    DataStoreClass dataStore = ConnectedDataStore(session.dataStore());
+
+    RunOutcome outcome;
+    outcome.outputFolder = ProjectOutputFolderFor(session, request.projectListText);
+    if (const auto error = EnsureFolder(outcome.outputFolder)) {
+        ReportError(reporter, error->number, error->description, kWhere);
+    }
+    const QStringList beforeLog = reporter.errors();
+    MakeLogFile(reporter, "DataExtraction", request.projectListText, request.project.ProjectName);
+
+    const QString projectID = QString::number(request.projectID);
+    outcome.parseID = dataStore.ExecuteSQLReturnIdentity(
+        "INSERT INTO t_Parses ( fk_ProjectID) values (" + projectID + ")");
+
+    DataExtractClass extractor(session.dataStore(), request.project);
+    qint32 versionID = 0;
+    for (RecordSet rows = dataStore.GetRecordSet(DatabasesStatement(request.projectID, true));
+         !rows.eof(); rows.moveNext()) {
+        DatabaseRecord record;
+        ReadRecord(reporter, rows, record);
+        ReadField(reporter, rows, "fk_ConnectionVersionID", versionID, kWhere);
+        extractor.SetConnectionVersionFlags(versionID);
+        Extract(session, extractor, request, outcome.parseID, record, true);
+    }
+
+    const qint32 objectCount = extractor.ObjectCount();
+    display.setProgressMaximum(objectCount >= 1 ? objectCount : 1);
+
+    for (RecordSet rows = dataStore.GetRecordSet(DatabasesStatement(request.projectID, false));
+         !rows.eof(); rows.moveNext()) {
+        DatabaseRecord record;
+        ReadRecord(reporter, rows, record);
+        AppendToCurrentLog(reporter,
+                           "Extracting data from database '" + record.DatabaseName + "'\r\n");
+        Extract(session, extractor, request, outcome.parseID, record, false);
+    }
+
+    // Catalogue reads that failed are only logged as they happen; they join the errors box now,
+    // so that a run in which every database failed cannot look like a good one.
+    const QStringList& catalogueErrors = extractor.Errors().messages();
+    for (const QString& error : catalogueErrors) display.appendError(error + "\r\n\r\n");
+    outcome.errors = beforeLog + reporter.errors() + catalogueErrors;
+
+    if (outcome.parseID != 0) {
+        dataStore.ExecuteSQL(
+            "UPDATE t_Parses SET ExtractionErrorCount = " + QString::number(outcome.errorCount()) +
+            " WHERE ParseID = " + QString::number(outcome.parseID));
+    }
+    display.updateStatus(FinishedStatusText("Extraction", outcome));
+    return outcome;
+}
+
+}  // namespace quorvane

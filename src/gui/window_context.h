@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "commands/session.h"
+#include "datastore/project_settings.h"
+
+namespace quorvane {
+
+// The main window's state: the core session and what the user has selected. Editors get only
+// the session, and their mode and IDs, from whoever opens them.
+struct WindowContext {
+    WindowContext(const QString& programFolder, Display& display)
+        : session(programFolder, display) {}
+
+    Session session;
+    qint32 SelectedProjectID = 0;
+    qint32 SelectedParseID = 0;
+    // The selected project's settings, as loaded when it was clicked or last saved.
+    ProjectSettings CurrentProject;
+    QString ProjectOutputFolder;
+};
+
+}  // namespace quorvane
