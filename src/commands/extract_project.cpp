@@ -9,6 +9,7 @@
 #include "support/display.h"
 #include "support/log_file.h"
 #include "support/report_error.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -98,8 +99,8 @@ RunOutcome ExtractProjectData(Session& session, const ExtractionRequest& request
          !rows.eof(); rows.moveNext()) {
         DatabaseRecord record;
         ReadRecord(reporter, rows, record);
-        AppendToCurrentLog(reporter,
-                           "Extracting data from database '" + record.DatabaseName + "'\r\n");
+        AppendToCurrentLog(reporter, "Extracting data from database '" +
+                                         VisibleControlCharacters(record.DatabaseName) + "'\r\n");
         Extract(session, extractor, request, outcome.parseID, record, false);
     }
 

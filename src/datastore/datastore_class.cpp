@@ -3,11 +3,13 @@
 #include "datastore/datastore_access.h"
 #include "datastore/datastore_file.h"
 #include "datastore/jet_dialect.h"
+#include "datastore/secret_mask.h"
 #include "platform/sqlite_connection.h"
 #include "support/display.h"
 #include "support/log_file.h"
 #include "support/report_error.h"
 #include "support/reporter.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -19,6 +21,13 @@ const QString kExecuting = QStringLiteral("Executing SQL Statement");
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString Quoted(const QString& text) { return '"' + text + '"'; }
+
+// The leading TABs are the line's indent; the rest holds statements and server texts.
+QString WithVisibleControlCharacters(const QString& line) {
+    qsizetype indent = 0;
+    while (indent < line.size() && line[indent] == '\t') ++indent;
+    return line.left(indent) + VisibleControlCharacters(line.mid(indent));
+}
 
 }  // namespace
 
@@ -36,30 +45,65 @@ std::shared_ptr<SqliteConnection> DataStoreClass::connection() {
     return file.isEmpty() ? nullptr : access_.connections().get(file, error);
 }
 
-DataStoreBatch::DataStoreBatch(DataStoreClass& dataStore) : connection_(dataStore.connection()) {
-    if (connection_) connection_->beginBatch();
+DataStoreBatch::DataStoreBatch(DataStoreClass& dataStore)
+    : dataStore_(dataStore), connection_(dataStore.connection()) {
+    if (!connection_) return;
+    if (const auto failed = connection_->beginBatch()) {
+        dataStore_.reportFailedStatement(SecretMask(), "BEGIN", *failed);
+    }
 }
 
-DataStoreBatch::~DataStoreBatch() {
-    if (connection_) connection_->endBatch();
+DataStoreBatch::~DataStoreBatch() { commit(); }
+
+bool DataStoreBatch::commit() {
+    if (ended_ || !connection_) return true;
+    ended_ = true;
+    if (const auto failed = connection_->endBatch()) {
+        dataStore_.reportFailedStatement(SecretMask(), "COMMIT", *failed);
+        return false;
+    }
+    return true;
 }
 
 void DataStoreClass::SetConnectionString(const QString& ConnectionString) {
     DatabaseConnectionString_ = ConnectionString;
-    logCommand("SetConnectionString(" + Quoted(ConnectionString) + ") => COMMAND SUCCEEDED");
+    SecretMask secrets;
+    secrets.addConnectionString(ConnectionString);
+    logCommand(secrets,
+               "SetConnectionString(" + Quoted(ConnectionString) + ") => COMMAND SUCCEEDED");
 }
 
-void DataStoreClass::log(const QString& line) { AppendToCurrentLog(reporter(), line + kCrLf); }
-
-void DataStoreClass::logCommand(const QString& line) {
-    if (access_.enhancedLogging()) log("\tDATASTORE: " + line);
+void DataStoreClass::log(const SecretMask& secrets, const QString& line) {
+    AppendToCurrentLog(reporter(), WithVisibleControlCharacters(secrets.apply(line)) + kCrLf);
 }
 
-std::shared_ptr<SqliteConnection> DataStoreClass::openConnection(const QString& method,
-                                                                 const QString& args,
-                                                                 const QString& task,
-                                                                 bool reportOpenFailure,
-                                                                 SqliteError& error) {
+void DataStoreClass::logCommand(const SecretMask& secrets, const QString& line) {
+    if (access_.enhancedLogging()) log(secrets, "\tDATASTORE: " + line);
+}
+
+void DataStoreClass::showStatus(const SecretMask& secrets, const QString& text) {
+    reporter().display().updateStatus(secrets.apply(text));
+}
+
+void DataStoreClass::report(const SecretMask& secrets, const SqliteError& error,
+                            const ErrorContext& where) {
+    ReportError(reporter(), error.number, secrets.apply(error.description),
+                {where.ModuleName, where.MethodName, where.ArgumentNames,
+                 secrets.apply(where.ArgumentValues), where.Task});
+}
+
+void DataStoreClass::reportFailedStatement(const SecretMask& secrets, const QString& statement,
+                                           const SqliteError& error) {
+    report(secrets, error, {kModule, "ExecuteSQL", kStatementArg, statement, kExecuting});
+    showStatus(secrets, "Problem with SQL statement (see log) ");
+    log(secrets, "\tERROR: Problem executing the SQL statement: " + statement);
+    log(secrets, "\tERROR: SQL Server error: " + error.description);
+    logCommand(secrets, "ExecuteSQL(" + Quoted(statement) + ") => COMMAND FAILED");
+}
+
+std::shared_ptr<SqliteConnection> DataStoreClass::openConnection(
+    const SecretMask& secrets, const QString& method, const QString& args, const QString& task,
+    bool reportOpenFailure, SqliteError& error) {
     const QString file = DataStoreFileFromConnectionString(DatabaseConnectionString_);
     std::shared_ptr<SqliteConnection> connection;
     if (file.isEmpty()) {
@@ -71,12 +115,11 @@ std::shared_ptr<SqliteConnection> DataStoreClass::openConnection(const QString& 
         const QString argNames = method == "ExecuteSQLReturnSingleValue"
                                      ? kStatementArg + ", ColumnName As String"
                                      : kStatementArg;
-        ReportError(reporter(), error.number, error.description,
-                    {kModule, method, argNames, args, task});
+        report(secrets, error, {kModule, method, argNames, args, task});
         if (reportOpenFailure) {
-            reporter().display().updateStatus("Cannot open the DataStore");
-            log("ERROR: Cannot open the DataStore ");
-            log("\tERROR: DataStore error: " + error.description);
+            showStatus(secrets, "Cannot open the DataStore");
+            log(secrets, "ERROR: Cannot open the DataStore ");
+            log(secrets, "\tERROR: DataStore error: " + error.description);
         }
         return nullptr;
     }
@@ -86,8 +129,9 @@ std::shared_ptr<SqliteConnection> DataStoreClass::openConnection(const QString& 
 }
 
 bool DataStoreClass::ExecuteSQL(const QString& SQLStatement) {
+    const SecretMask secrets(SQLStatement);
     SqliteError error;
-    auto connection = openConnection("ExecuteSQL", SQLStatement, kExecuting, true, error);
+    auto connection = openConnection(secrets, "ExecuteSQL", SQLStatement, kExecuting, true, error);
     if (!connection) return false;
 
     bool succeeded = false;
@@ -97,32 +141,28 @@ bool DataStoreClass::ExecuteSQL(const QString& SQLStatement) {
         if (!succeeded) error = statement->lastError();
     }
     if (!succeeded) {
-        ReportError(reporter(), error.number, error.description,
-                    {kModule, "ExecuteSQL", kStatementArg, SQLStatement, kExecuting});
-        reporter().display().updateStatus("Problem with SQL statement (see log) ");
-        log("\tERROR: Problem executing the SQL statement: " + SQLStatement);
-        log("\tERROR: SQL Server error: " + error.description);
+        reportFailedStatement(secrets, SQLStatement, error);
+        return false;
     }
-    logCommand("ExecuteSQL(" + Quoted(SQLStatement) + ") => COMMAND " +
-               (succeeded ? "SUCCEEDED" : "FAILED"));
-    return succeeded;
+    logCommand(secrets, "ExecuteSQL(" + Quoted(SQLStatement) + ") => COMMAND SUCCEEDED");
+    return true;
 }
 
 qint32 DataStoreClass::ExecuteSQLReturnIdentity(const QString& SQLStatement) {
     const QString method = QStringLiteral("ExecuteSQLReturnIdentity");
     const QString failedLine = method + "(" + Quoted(SQLStatement) + ") => COMMAND FAILED";
+    const SecretMask secrets(SQLStatement);
     SqliteError error;
-    auto connection = openConnection(method, SQLStatement, kExecuting, false, error);
+    auto connection = openConnection(secrets, method, SQLStatement, kExecuting, false, error);
     if (!connection) {
-        logCommand(failedLine);
+        logCommand(secrets, failedLine);
         return 0;
     }
 
     auto insert = SqliteStatement::prepare(connection, TranslateJetSql(SQLStatement), error);
     if (!insert || insert->step() == SqliteStatement::Step::Error) {
         if (insert) error = insert->lastError();
-        ReportError(reporter(), error.number, error.description,
-                    {kModule, method, kStatementArg, SQLStatement, kExecuting});
+        report(secrets, error, {kModule, method, kStatementArg, SQLStatement, kExecuting});
     }
     insert.reset();
 
@@ -131,12 +171,12 @@ qint32 DataStoreClass::ExecuteSQLReturnIdentity(const QString& SQLStatement) {
     if (query && query->step() == SqliteStatement::Step::Row) identity = query->value(0);
 
     if (identity.isNull()) {
-        logCommand(failedLine);
+        logCommand(secrets, failedLine);
         return 0;
     }
     const auto result = static_cast<qint32>(identity.toLongLong());
-    logCommand(method + "(" + Quoted(SQLStatement) + ") => COMMAND SUCCEEDED (RETURNED " +
-               QString::number(result) + ")");
+    logCommand(secrets, method + "(" + Quoted(SQLStatement) + ") => COMMAND SUCCEEDED (RETURNED " +
+                            QString::number(result) + ")");
     return result;
 }
 
@@ -146,13 +186,14 @@ QString DataStoreClass::ExecuteSQLReturnSingleValue(const QString& SQLStatement,
     const QString args = SQLStatement + ", " + ColumnName;
     const ErrorContext where{kModule, method, kStatementArg + ", ColumnName As String", args,
                              kExecuting};
+    SecretMask secrets(SQLStatement);
     SqliteError error;
-    auto connection = openConnection(method, args, kExecuting, false, error);
+    auto connection = openConnection(secrets, method, args, kExecuting, false, error);
     if (!connection) return {};
 
     auto statement = SqliteStatement::prepare(connection, TranslateJetSql(SQLStatement), error);
     if (!statement) {
-        ReportError(reporter(), error.number, error.description, where);
+        report(secrets, error, where);
         return {};
     }
     RecordSet rows(std::move(statement));
@@ -162,23 +203,25 @@ QString DataStoreClass::ExecuteSQLReturnSingleValue(const QString& SQLStatement,
     QString result;
     for (; !rows.eof(); rows.moveNext()) {
         if (column < 0) {
-            ReportError(reporter(), -1,
-                        "Item cannot be found in the collection corresponding to the requested "
-                        "name or ordinal: " +
-                            ColumnName,
-                        where);
+            report(secrets,
+                   {-1,
+                    "Item cannot be found in the collection corresponding to the requested "
+                    "name or ordinal: " +
+                        ColumnName},
+                   where);
             continue;
         }
         const FieldValue value = rows.field(column);
         if (value.isNull()) {
             result.clear();
-            logCommand(linePrefix + "FAILED");
+            logCommand(secrets, linePrefix + "FAILED");
         } else {
             result = value.toText();
-            logCommand(linePrefix + "SUCCEEDED (RETURNED " + Quoted(result) + ")");
+            secrets.addReadValue(ColumnName, result);
+            logCommand(secrets, linePrefix + "SUCCEEDED (RETURNED " + Quoted(result) + ")");
         }
     }
-    if (rows.failed()) ReportError(reporter(), -1, rows.errorDescription(), where);
+    if (rows.failed()) report(secrets, {-1, rows.errorDescription()}, where);
     return result;
 }
 
@@ -186,10 +229,11 @@ RecordSet DataStoreClass::GetRecordSet(const QString& SQLStatement) {
     const QString method = QStringLiteral("GetRecordSet");
     const QString task = QStringLiteral("Retrieving RecordSet");
     const QString failedLine = method + "(" + Quoted(SQLStatement) + ") => COMMAND FAILED";
+    const SecretMask secrets(SQLStatement);
     SqliteError error;
-    auto connection = openConnection(method, SQLStatement, task, true, error);
+    auto connection = openConnection(secrets, method, SQLStatement, task, true, error);
     if (!connection) {
-        logCommand(failedLine);
+        logCommand(secrets, failedLine);
         return {};
     }
 
@@ -197,12 +241,11 @@ RecordSet DataStoreClass::GetRecordSet(const QString& SQLStatement) {
     RecordSet rows = statement ? RecordSet(std::move(statement)) : RecordSet();
     if (rows.failed()) error = {-1, rows.errorDescription()};
     if (!rows.isOpen() || rows.failed()) {
-        ReportError(reporter(), error.number, error.description,
-                    {kModule, method, kStatementArg, SQLStatement, task});
-        logCommand(failedLine);
+        report(secrets, error, {kModule, method, kStatementArg, SQLStatement, task});
+        logCommand(secrets, failedLine);
         return {};
     }
-    logCommand(method + "(" + Quoted(SQLStatement) + ") => COMMAND SUCCEEDED");
+    logCommand(secrets, method + "(" + Quoted(SQLStatement) + ") => COMMAND SUCCEEDED");
     return rows;
 }
 

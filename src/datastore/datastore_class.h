@@ -10,7 +10,9 @@ namespace quorvane {
 
 class DataStoreAccess;
 class Reporter;
+class SecretMask;
 class SqliteConnection;
+struct ErrorContext;
 struct SqliteError;
 
 // The one gateway to the DataStore. Every operation reports its own failures (errors box, status
@@ -38,11 +40,21 @@ class DataStoreClass {
     // the statements themselves report that).
     std::shared_ptr<SqliteConnection> connection();
 
-    std::shared_ptr<SqliteConnection> openConnection(const QString& method, const QString& args,
+    std::shared_ptr<SqliteConnection> openConnection(const SecretMask& secrets,
+                                                     const QString& method, const QString& args,
                                                      const QString& task, bool reportOpenFailure,
                                                      SqliteError& error);
-    void logCommand(const QString& line);
-    void log(const QString& line);
+
+    // Every log line, status text and error report of this class leaves through these four,
+    // which mask the operation's secrets; log lines also keep each value on its line.
+    void log(const SecretMask& secrets, const QString& line);
+    void logCommand(const SecretMask& secrets, const QString& line);
+    void showStatus(const SecretMask& secrets, const QString& text);
+    void report(const SecretMask& secrets, const SqliteError& error, const ErrorContext& where);
+
+    // The error report, status text and log lines of a statement that failed to run.
+    void reportFailedStatement(const SecretMask& secrets, const QString& statement,
+                               const SqliteError& error);
 
     Reporter& reporter() const;
 
@@ -52,17 +64,26 @@ class DataStoreClass {
 
 // Groups the statements made while it lives into one commit of the DataStore file: a table with
 // its columns and triggers costs one write of the file instead of one per row. Rows written
-// before a failure stay, as without it; a crash loses at most the object being written.
-// Scopes may nest; the outermost commits.
+// before a failed statement stay, as without it; a crash loses at most the object being written.
+// Scopes may nest; the outermost commits. A BEGIN or COMMIT that fails is reported as ExecuteSQL
+// reports a failed statement; after a failed COMMIT the batch's rows are rolled back.
+// dataStore must outlive the batch.
 class DataStoreBatch {
   public:
     explicit DataStoreBatch(DataStoreClass& dataStore);
+    // Commits unless commit() already has.
     ~DataStoreBatch();
     DataStoreBatch(const DataStoreBatch&) = delete;
     DataStoreBatch& operator=(const DataStoreBatch&) = delete;
 
+    // Ends the batch: false when its commit failed and its rows are gone. An inner batch, or
+    // one whose BEGIN failed, has nothing of its own to commit and answers true.
+    bool commit();
+
   private:
+    DataStoreClass& dataStore_;
     std::shared_ptr<SqliteConnection> connection_;
+    bool ended_ = false;
 };
 
 // A Boolean as the statements for column, trigger and connection flags write it: 1 or 0.

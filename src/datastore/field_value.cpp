@@ -10,6 +10,8 @@ QString FieldValue::toText() const {
 }
 
 qint32 FieldValue::toInt() const {
+    // Integers come as qint64: taken as they are, without QVariant's general conversion.
+    if (value_.typeId() == QMetaType::LongLong) return static_cast<qint32>(value_.value<qint64>());
     if (value_.typeId() == QMetaType::QString) return value_.toString().trimmed().toInt();
     return static_cast<qint32>(value_.toLongLong());
 }
@@ -18,6 +20,7 @@ double FieldValue::toDouble() const { return value_.toDouble(); }
 
 bool FieldValue::toBool() const {
     if (isNull()) return false;
+    if (value_.typeId() == QMetaType::LongLong) return value_.value<qint64>() != 0;
     if (value_.typeId() == QMetaType::QString) {
         const QString text = value_.toString().trimmed();
         if (text.compare("True", Qt::CaseInsensitive) == 0 ||

@@ -4,14 +4,12 @@
 #include <QLocale>
 #include <QTime>
 
-#include "datastore/datastore_class.h"
-#include "datastore/record_reading.h"
+#include "catalogue/orders.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
 #include "support/cconcat.h"
 #include "support/product.h"
-#include "support/report_error.h"
 
 namespace quorvane {
 
@@ -75,20 +73,6 @@ class Section {
     qint32 count_ = 0;
 };
 
-QString ObjectsOfDatabase(const QString& table, qint32 parseID, qint32 databaseID) {
-    return "SELECT " + table + ".* FROM " + table +
-           " WHERE fk_ParseID = " + QString::number(parseID) +
-           " AND fk_DatabaseID = " + QString::number(databaseID);
-}
-
-QString TriggersOfDatabase(qint32 parseID, qint32 databaseID) {
-    return "SELECT t_Triggers.*, t_Tables.* FROM t_Triggers "
-           "INNER JOIN t_Tables ON t_Tables.TableID = t_Triggers.fk_TableID "
-           "WHERE t_Tables.fk_ParseID = " +
-           QString::number(parseID) +
-           " AND t_Tables.fk_DatabaseID = " + QString::number(databaseID);
-}
-
 QString LongDate(const QDate& date) {
     return QLocale::system().toString(date, QLocale::LongFormat);
 }
@@ -98,87 +82,49 @@ QString HoursAndMinutes(const QTime& time) { return time.toString(QStringLiteral
 }  // namespace
 
 void DocBuilderClass::CreateDatabasePages() {
-    const ErrorContext where{"DocBuilderClass", "CreateDatabasePages", "", "", "Building HTML"};
     const ProjectSettings& project = project_;
-    DataStoreClass& store = DataStore();
-
-    // Reads one kind's rows into its section; a failed read of an ID keeps the previous row's.
-    const auto fill = [&](const QString& query, const char* idField, const char* nameField,
-                          Section& section) {
-        qint32 objectID = 0;
-        RecordSet rows = store.GetRecordSet(query);
-        for (; !rows.eof(); rows.moveNext()) {
-            QString name;
-            ReadField(reporter(), rows, idField, objectID, where);
-            ReadField(reporter(), rows, nameField, name, where);
-            section.add(objectID, name);
-        }
-        ReportReadFailure(reporter(), rows, where);
-    };
-
     CConCat summary;
     summary.Cat("<h2>Database Documentation Summary</h2>" + kCrLf);
-    RecordSet databases = store.GetRecordSet(
-        "SELECT t_Databases.* FROM t_Parses "
-        "INNER JOIN t_Databases on t_Parses.fk_ProjectID = t_Databases.fk_ProjectID "
-        "WHERE t_Parses.ParseID = " +
-        QString::number(DocParseID_));
-    qint32 databaseID = 0;
-    for (; !databases.eof(); databases.moveNext()) {
-        QString databaseName;
-        QString description;
-        ReadField(reporter(), databases, "DatabaseID", databaseID, where);
-        ReadField(reporter(), databases, "DatabaseName", databaseName, where);
-        ReadField(reporter(), databases, "DatabaseDescription", description, where);
-
+    // Databases and their objects in the DataStore's order.
+    for (const catalogue::Database& database : DocParse_.databases) {
         CConCat page;
-        page.Cat("<p>" + EscapeHTML(description) + "</p>" + kCrLf);
-        summary.Cat("<h3>Database <a href=\"" + DatabasePageFileName(databaseID) + "\">" +
-                    EscapeHTML(databaseName) + "</a></h3>" + kCrLf);
+        page.Cat("<p>" + EscapeHTML(database.description) + "</p>" + kCrLf);
+        summary.Cat("<h3>Database <a href=\"" + DatabasePageFileName(database.id) + "\">" +
+                    EscapeHTML(database.name) + "</a></h3>" + kCrLf);
 
         if (project.DocumentTables) {
-            Section tables(kTables, databaseID);
-            fill(ObjectsOfDatabase("t_Tables", DocParseID_, databaseID), "TableID", "TableName",
-                 tables);
+            Section tables(kTables, database.id);
+            for (const catalogue::Table& table : database.tables) tables.add(table.id, table.name);
             tables.finish(summary, page);
         }
         if (project.DocumentViews) {
-            Section views(kViews, databaseID);
-            fill(ObjectsOfDatabase("t_Views", DocParseID_, databaseID), "ViewID", "ViewName",
-                 views);
+            Section views(kViews, database.id);
+            for (const catalogue::View& view : database.views) views.add(view.id, view.name);
             views.finish(summary, page);
         }
         if (project.DocumentStoredProcedures) {
-            // Procedures and functions share one table and one pass.
-            Section procedures(kStoredProcedures, databaseID);
-            Section functions(kFunctions, databaseID);
-            qint32 routineID = 0;
-            bool isFunction = false;
-            RecordSet rows = store.GetRecordSet(
-                ObjectsOfDatabase("t_StoredProcedures", DocParseID_, databaseID));
-            for (; !rows.eof(); rows.moveNext()) {
-                QString name;
-                ReadField(reporter(), rows, "StoredProcedureID", routineID, where);
-                ReadField(reporter(), rows, "StoredProcedureName", name, where);
-                ReadField(reporter(), rows, "StoredProcedureIsFunction", isFunction, where);
-                (isFunction ? functions : procedures).add(routineID, name);
+            // Procedures and functions share one pass.
+            Section procedures(kStoredProcedures, database.id);
+            Section functions(kFunctions, database.id);
+            for (const catalogue::Routine& routine : database.routines) {
+                (routine.kind == catalogue::Routine::Kind::Function ? functions : procedures)
+                    .add(routine.id, routine.name);
             }
-            ReportReadFailure(reporter(), rows, where);
             procedures.finish(summary, page);
             functions.finish(summary, page);
         }
         if (project.DocumentTriggers) {
-            Section triggers(kTriggers, databaseID);
-            fill(TriggersOfDatabase(DocParseID_, databaseID), "TriggerID", "TriggerName", triggers);
+            Section triggers(kTriggers, database.id);
+            for (const catalogue::TableTrigger& entry : catalogue::TriggersOf(database))
+                triggers.add(entry.trigger->id, entry.trigger->name);
             triggers.finish(summary, page);
         }
 
-        CreatePage("Database " + databaseName, DocFolderPath_, DatabasePageFileName(databaseID),
-                   "Database " + databaseName, page.Text(), true);
+        CreatePage("Database " + database.name, DocFolderPath_, DatabasePageFileName(database.id),
+                   "Database " + database.name, page.Text(), true);
     }
-    ReportReadFailure(reporter(), databases, where);
 
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = clock_();
     summary.Cat("<p>Documentation was created by the <a href=\"" +
                 EscapeHTML(kProductWebAddress + "?V=" + AppVersion()) +
                 "\" target=\"_blank\" title=\"" + EscapeHTML(kAppTitle) + " website \">" +

@@ -9,6 +9,7 @@
 
 #include "datastore/datastore_access.h"
 #include "datastore/datastore_class.h"
+#include "datastore/parse_loader.h"
 #include "docbuilder/html_help_compiler.h"
 #include "docbuilder/output_names.h"
 #include "docbuilder/progress_plan.h"
@@ -18,6 +19,7 @@
 #include "support/product.h"
 #include "support/report_error.h"
 #include "support/reporter.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -50,19 +52,12 @@ DataStoreClass& DocBuilderClass::DataStore() {
     return *DataStore_;
 }
 
-RecordSet DocBuilderClass::ParseDatabasesByServer() {
-    return DataStore().GetRecordSet(
-        "SELECT t_Databases.*, t_Connections.ConnectionID, t_Connections.DatabaseServer "
-        "FROM (t_Parses "
-        "INNER JOIN t_Databases on t_Parses.fk_ProjectID = t_Databases.fk_ProjectID) "
-        "INNER JOIN t_Connections on t_Databases.fk_ConnectionID = t_Connections.ConnectionID "
-        "WHERE t_Parses.ParseID = " +
-        QString::number(DocParseID_) + " ORDER BY t_Connections.DatabaseServer");
-}
-
 void DocBuilderClass::status(const QString& text) { reporter().display().updateStatus(text); }
 
-void DocBuilderClass::log(const QString& text) { AppendToCurrentLog(reporter(), text + kCrLf); }
+// Lines here carry the names of the project and its objects: none of them may end its line.
+void DocBuilderClass::log(const QString& text) {
+    AppendToCurrentLog(reporter(), VisibleControlCharacters(text) + kCrLf);
+}
 
 void DocBuilderClass::statusAndLog(const QString& text) {
     status(text);
@@ -95,7 +90,12 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
     MakeTextFile_ = BuildTextDocumentation;
     MakeHTMLHelp_ = BuildHTMLHelpDocumentation;
     UseColourCoding_ = ColourCodeSource;
-    readParseDate(where);
+    // Columns, keys and parameters appear on the objects' own pages only: without object page
+    // writers the build reads the objects alone.
+    DocParse_ = LoadParse(reporter(), DataStore(), DocParseID_, where,
+                          objectPages_.writesAny() ? ParseDepth::Everything : ParseDepth::Objects);
+    // A date that cannot be read (reported by the loader) leaves the previous one in place.
+    if (DocParse_.date.isValid()) DocParseDate_ = DocParse_.date;
 
     const ProgressPlan plan =
         PlanProgress(CountDatabaseSpecificObjects() + CountServerSpecificObjects(), MakeHTMLHelp_);
@@ -123,22 +123,6 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
 
     log("**Documentation generation completed for project '" + project.ProjectName + "'**");
     return true;
-}
-
-void DocBuilderClass::readParseDate(const ErrorContext& where) {
-    const QString text = DataStore().ExecuteSQLReturnSingleValue(
-        "SELECT t_Parses.* FROM t_Parses WHERE ParseID = " + QString::number(DocParseID_),
-        "ParseDate");
-    QString iso = text;
-    const QDateTime date = QDateTime::fromString(iso.replace(' ', 'T'), Qt::ISODate);
-    if (date.isValid()) {
-        DocParseDate_ = date;
-    } else {
-        ReportError(
-            reporter(), -1,
-            "The date of parse " + QString::number(DocParseID_) + " cannot be read: '" + text + "'",
-            where);
-    }
 }
 
 void DocBuilderClass::buildObjectPages() {

@@ -4,11 +4,13 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
 
+#include "catalogue/parse.h"
 #include "datastore/project_settings.h"
-#include "datastore/record_set.h"
 #include "docbuilder/html_help_compiler.h"
+#include "docbuilder/html_help_index.h"
 #include "docbuilder/object_pages.h"
 #include "platform/child_process.h"
 
@@ -24,6 +26,9 @@ struct ErrorContext;
 // One instance serves one build: create it, give it the DataStore connection string, call
 // BuildDocumentation once. access and project must outlive the instance.
 //
+// The build reads the parse from the DataStore once, into the catalogue model, and every page,
+// report and help file is rendered from that model.
+//
 // Every file goes through CreatePage, CreateFile or AppendFile; every failure is reported through
 // ReportError and the build goes on, so a build always runs to its completion line.
 class DocBuilderClass {
@@ -35,6 +40,10 @@ class DocBuilderClass {
     DocBuilderClass& operator=(const DocBuilderClass&) = delete;
 
     void SetDataStoreConnectionString(const QString& ConnectionString);
+
+    // Where the summary page's creation date and time come from: the system clock unless set.
+    using Clock = std::function<QDateTime()>;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
 
     // Writes every output of the parse into FolderPath (which must exist), sizing and advancing
     // the progress bar and logging each step. The HTML pages are always written, so
@@ -77,18 +86,19 @@ class DocBuilderClass {
     // Writes Database_{DatabaseID}.htm for every database of the project and Introduction.htm.
     void CreateDatabasePages();
 
-    // Object counting (object_counting.cpp): the objects that get a page of their own.
+    // Object counting (object_counting.cpp): the objects of the loaded parse that get a page of
+    // their own.
     qint32 CountDatabaseSpecificObjects();
     qint32 CountServerSpecificObjects();
 
     // HTML Help (html_help_index.cpp, html_help_files.cpp).
-    // Records one index item; "|" is taken out of the four texts.
+    // Records one index item.
     void StoreHTMLHelpIndexContent(const QString& ItemName, const QString& ItemType,
                                    const QString& ItemFileName, const QString& ItemBookmark,
                                    qint32 ItemDatabaseID, qint32 ItemTableID, qint32 ItemViewID);
     QString GetHTMLHelpProjectFile() const;
     QString GetHTMLHelpIndexFile() const;
-    QString GetHTMLHelpTableOfContentsFile();
+    QString GetHTMLHelpTableOfContentsFile() const;
 
     // How long the HTML Help compiler may run; the default suits real compiles, a test gives a
     // short one.
@@ -107,16 +117,15 @@ class DocBuilderClass {
     // The settings of the project being documented: name, output options, colours, header and
     // footer HTML.
     const ProjectSettings& project() const { return project_; }
-    // The DataStore all reads of the build go through, created on first use.
-    DataStoreClass& DataStore();
-    // The parse's databases with their connections' servers, ordered by server: what the
-    // navigation page and the help contents both walk.
-    RecordSet ParseDatabasesByServer();
+    // The parse being documented, as BuildDocumentation loaded it.
+    const catalogue::Parse& DocParse() const { return DocParse_; }
     qint32 DocParseID() const { return DocParseID_; }
     const QString& DocFolderPath() const { return DocFolderPath_; }
     const QDateTime& DocParseDate() const { return DocParseDate_; }
     const QStringList& FilesCreated() const { return FilesCreated_; }
-    const QStringList& HTMLHelpIndexContents() const { return HTMLHelpIndexContents_; }
+    const std::vector<HTMLHelpIndexItem>& HTMLHelpIndexContents() const {
+        return HTMLHelpIndexContents_;
+    }
     bool MakeRTFFile() const { return MakeRTFFile_; }
     bool MakeTextFile() const { return MakeTextFile_; }
     bool MakeHTMLHelp() const { return MakeHTMLHelp_; }
@@ -127,7 +136,7 @@ class DocBuilderClass {
     void status(const QString& text);
     void statusAndLog(const QString& text);
     void log(const QString& text);
-    void readParseDate(const ErrorContext& where);
+    DataStoreClass& DataStore();
     void buildObjectPages();
     void buildHTMLHelp(qint32 helpShare, qint32 compileShare);
     void compileHTMLHelp(qint32 step, qint32 compileShare);
@@ -136,19 +145,21 @@ class DocBuilderClass {
     const ProjectSettings& project_;
     ObjectPageBuilders objectPages_;
     HTMLHelpCompileTimeLimit compileTimeLimit_;
+    Clock clock_ = [] { return QDateTime::currentDateTime(); };
 
     QString DatabaseStoreConnectionString_;
     std::unique_ptr<DataStoreClass> DataStore_;
     qint32 DocParseID_ = 0;
     QString DocFolderPath_;
     QStringList FilesCreated_;
-    QStringList HTMLHelpIndexContents_;
+    std::vector<HTMLHelpIndexItem> HTMLHelpIndexContents_;
     bool MakeRTFFile_ = false;
     bool MakeTextFile_ = false;
     bool MakeHTMLHelp_ = false;
     bool UseColourCoding_ = false;
     bool UseRTFDescriptions_ = false;
     QDateTime DocParseDate_;
+    catalogue::Parse DocParse_;
 };
 
 }  // namespace quorvane

@@ -3,15 +3,12 @@
 #include <QHash>
 #include <vector>
 
-#include "datastore/datastore_class.h"
-#include "datastore/record_reading.h"
+#include "catalogue/orders.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/html_help_index.h"
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
 #include "support/cconcat.h"
-#include "support/product.h"
-#include "support/report_error.h"
 
 namespace quorvane {
 
@@ -96,42 +93,31 @@ const ContentsSection kContentsSections[] = {
 // contents grow linearly with the schema.
 class IndexItemGroups {
   public:
-    explicit IndexItemGroups(const QStringList& records) {
-        for (const QString& record : records) {
-            const auto item = SplitHTMLHelpIndexItem(record);
-            if (!item) continue;
-            const auto position = static_cast<qsizetype>(items_.size());
-            items_.push_back(*item);
-            if (item->ItemType == "Column") {
-                tableColumns_[item->ItemTableID].append(position);
-                viewColumns_[item->ItemViewID].append(position);
+    using Items = std::vector<const HTMLHelpIndexItem*>;
+
+    // The items must outlive the groups.
+    explicit IndexItemGroups(const std::vector<HTMLHelpIndexItem>& items) {
+        for (const HTMLHelpIndexItem& item : items) {
+            if (item.ItemType == "Column") {
+                tableColumns_[item.ItemTableID].push_back(&item);
+                viewColumns_[item.ItemViewID].push_back(&item);
             } else {
-                objects_[{item->ItemType, item->ItemDatabaseID}].append(position);
+                objects_[{item.ItemType, item.ItemDatabaseID}].push_back(&item);
             }
         }
     }
 
-    std::vector<const HTMLHelpIndexItem*> objects(const QString& type, qint32 databaseID) const {
-        return pick(objects_.value({type, databaseID}));
+    Items objects(const QString& type, qint32 databaseID) const {
+        return objects_.value({type, databaseID});
     }
-    std::vector<const HTMLHelpIndexItem*> columns(qint32 HTMLHelpIndexItem::*key, qint32 id) const {
-        return pick(
-            (key == &HTMLHelpIndexItem::ItemTableID ? tableColumns_ : viewColumns_).value(id));
+    Items columns(qint32 HTMLHelpIndexItem::*key, qint32 id) const {
+        return (key == &HTMLHelpIndexItem::ItemTableID ? tableColumns_ : viewColumns_).value(id);
     }
 
   private:
-    std::vector<const HTMLHelpIndexItem*> pick(const QList<qsizetype>& positions) const {
-        std::vector<const HTMLHelpIndexItem*> picked;
-        picked.reserve(static_cast<size_t>(positions.size()));
-        for (const qsizetype position : positions)
-            picked.push_back(&items_[static_cast<size_t>(position)]);
-        return picked;
-    }
-
-    std::vector<HTMLHelpIndexItem> items_;
-    QHash<std::pair<QString, qint32>, QList<qsizetype>> objects_;
-    QHash<qint32, QList<qsizetype>> tableColumns_;
-    QHash<qint32, QList<qsizetype>> viewColumns_;
+    QHash<std::pair<QString, qint32>, Items> objects_;
+    QHash<qint32, Items> tableColumns_;
+    QHash<qint32, Items> viewColumns_;
 };
 
 }  // namespace
@@ -162,22 +148,18 @@ QString DocBuilderClass::GetHTMLHelpProjectFile() const {
 QString DocBuilderClass::GetHTMLHelpIndexFile() const {
     CConCat text;
     text.Cat(SitemapHeader(project_.ProjectName));
-    for (const QString& record : HTMLHelpIndexContents_) {
-        const auto item = SplitHTMLHelpIndexItem(record);
-        if (!item) continue;
+    for (const HTMLHelpIndexItem& item : HTMLHelpIndexContents_) {
         text.Cat(kSitemapItem + kCrLf);
-        text.Cat(NameLine(item->ItemName + ", " + item->ItemType));
-        text.Cat(NameLine(item->ItemType + ": " + item->ItemFileName));
-        text.Cat(LocalLine(item->ItemFileName, item->ItemBookmark));
+        text.Cat(NameLine(item.ItemName + ", " + item.ItemType));
+        text.Cat(NameLine(item.ItemType + ": " + item.ItemFileName));
+        text.Cat(LocalLine(item.ItemFileName, item.ItemBookmark));
         text.Cat("</OBJECT>" + kCrLf);
     }
     text.Cat(kSitemapEnd);
     return text.Text();
 }
 
-QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
-    const ErrorContext where{"DocBuilderClass", "GetHTMLHelpTableOfContentsFile", "", "",
-                             "Iterating Databases"};
+QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
     const ProjectSettings& project = project_;
     const IndexItemGroups groups(HTMLHelpIndexContents_);
     const auto entry = [](const HTMLHelpIndexItem& item) {
@@ -187,25 +169,16 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
 
     CConCat text;
     text.Cat(SitemapHeader(project.ProjectName));
-    RecordSet rows = ParseDatabasesByServer();
-    bool firstRow = true;
-    QString previousServer;
-    qint32 databaseID = 0;
-    for (; !rows.eof(); rows.moveNext()) {
-        QString server;
-        QString databaseName;
-        ReadField(reporter(), rows, "DatabaseID", databaseID, where);
-        ReadField(reporter(), rows, "DatabaseName", databaseName, where);
-        ReadField(reporter(), rows, "DatabaseServer", server, where);
-
+    const catalogue::Database* previous = nullptr;
+    for (const catalogue::Database* database : catalogue::DatabasesByServer(DocParse_)) {
+        const qint32 databaseID = database->id;
         // A server's entry links to the page of its first database.
-        if (firstRow || server != previousServer) {
-            if (!firstRow) text.Cat("</UL>" + kCrLf);
-            text.Cat(BranchEntry(server, DatabasePageFileName(databaseID)));
+        if (!previous || *database->server != *previous->server) {
+            if (previous) text.Cat("</UL>" + kCrLf);
+            text.Cat(BranchEntry(*database->server, DatabasePageFileName(databaseID)));
         }
-        firstRow = false;
-        previousServer = server;
-        text.Cat(BranchEntry(databaseName, DatabasePageFileName(databaseID)));
+        previous = database;
+        text.Cat(BranchEntry(database->name, DatabasePageFileName(databaseID)));
 
         for (const ContentsSection& section : kContentsSections) {
             if (!(project.*section.setting)) continue;
@@ -225,8 +198,7 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() {
         }
         text.Cat("</UL>" + kCrLf);
     }
-    ReportReadFailure(reporter(), rows, where);
-    if (!firstRow) text.Cat("</UL>" + kCrLf);  // the last server's list
+    if (previous) text.Cat("</UL>" + kCrLf);  // the last server's list
     text.Cat(kSitemapEnd);
     return text.Text();
 }

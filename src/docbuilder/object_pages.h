@@ -14,6 +14,11 @@ struct ObjectPageBuilders {
     std::function<void(DocBuilderClass&)> CreateViewsListAndTablesPages;
     std::function<void(DocBuilderClass&)> CreateStoredProceduresListAndTablesPages;
     std::function<void(DocBuilderClass&)> CreateTriggersListAndTablesPages;
+
+    bool writesAny() const {
+        return CreateTablesListAndTablesPages || CreateViewsListAndTablesPages ||
+               CreateStoredProceduresListAndTablesPages || CreateTriggersListAndTablesPages;
+    }
 };
 
 // The object page writers every build uses. None is written yet, so a build produces the site

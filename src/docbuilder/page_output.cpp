@@ -9,6 +9,7 @@
 #include "support/product.h"
 #include "support/report_error.h"
 #include "support/reporter.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -34,8 +35,10 @@ void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& Folder
                                  const QString& FileName, const QString& HTMLTitle,
                                  const QString& HTMLBody, bool AddBodyTags) {
     const ProjectSettings& project = project_;
-    AppendToCurrentLog(reporter(), "Creating file " + FolderName + "/" + FileName + " (" +
-                                       HTMLTitle + ")" + kCrLf);
+    AppendToCurrentLog(
+        reporter(),
+        "Creating file " +
+            VisibleControlCharacters(FolderName + "/" + FileName + " (" + HTMLTitle + ")") + kCrLf);
     FilesCreated_.append(FileName);
 
     CConCat page;
@@ -76,9 +79,10 @@ void DocBuilderClass::CreateFile(const QString& FolderName, const QString& FileN
                 {"DocBuilderClass", "CreateFile", kFileArguments,
                  FolderName + ", " + FileName + ", N/A", "Creating File"});
     reporter().display().updateStatus("Problem creating file " + path);
-    AppendToCurrentLog(reporter(), "ERROR: Problem creating the file: " + path + kCrLf +
-                                       "\tDetails: (" + QString::number(error->number) + ") " +
-                                       error->description + kCrLf);
+    AppendToCurrentLog(
+        reporter(), "ERROR: Problem creating the file: " + VisibleControlCharacters(path) + kCrLf +
+                        "\tDetails: (" + QString::number(error->number) + ") " +
+                        VisibleControlCharacters(error->description) + kCrLf);
 }
 
 void DocBuilderClass::AppendFile(const QString& FolderName, const QString& FileName,
@@ -90,9 +94,10 @@ void DocBuilderClass::AppendFile(const QString& FolderName, const QString& FileN
     ReportError(reporter(), error->number, error->description,
                 {"DocBuilderClass", "AppendFile", kFileArguments,
                  FolderName + ", " + FileName + ", N/A", "Appending to File"});
-    AppendToCurrentLog(reporter(), "ERROR: Problem appending the file: " + path + kCrLf +
-                                       "\tDetails: (" + QString::number(error->number) + ") " +
-                                       error->description + kCrLf);
+    AppendToCurrentLog(
+        reporter(), "ERROR: Problem appending the file: " + VisibleControlCharacters(path) + kCrLf +
+                        "\tDetails: (" + QString::number(error->number) + ") " +
+                        VisibleControlCharacters(error->description) + kCrLf);
 }
 
 }  // namespace quorvane

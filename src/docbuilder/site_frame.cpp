@@ -1,13 +1,11 @@
 // The frameset of Default.htm and the navigation page Databases.htm with its report links.
 
-#include "datastore/datastore_class.h"
-#include "datastore/record_reading.h"
+#include "catalogue/orders.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
 #include "support/cconcat.h"
 #include "support/product.h"
-#include "support/report_error.h"
 
 namespace quorvane {
 
@@ -46,52 +44,41 @@ QString DocBuilderClass::GetDefaultPageHTML() const {
 }
 
 QString DocBuilderClass::GetDatabaseListPageHTML() {
-    const ErrorContext where{"DocBuilderClass", "GetDatabaseListPageHTML", "", "", "Building HTML"};
     const ProjectSettings& project = project_;
     const QString projectName = EscapeHTML(project.ProjectName);
     CConCat body;
     CConCat textReportLinks;
 
-    RecordSet rows = ParseDatabasesByServer();
-    QString previousServer;
-    bool firstRow = true;
-    qint32 databaseID = 0;
-    for (; !rows.eof(); rows.moveNext()) {
-        QString server;
-        QString databaseName;
-        ReadField(reporter(), rows, "DatabaseServer", server, where);
-        ReadField(reporter(), rows, "DatabaseID", databaseID, where);
-        ReadField(reporter(), rows, "DatabaseName", databaseName, where);
-
+    const catalogue::Database* previous = nullptr;
+    for (const catalogue::Database* database : catalogue::DatabasesByServer(DocParse_)) {
+        const QString& server = *database->server;
         // One paragraph per server, opened by its name; the last one is left open.
-        if (firstRow || server != previousServer) {
-            if (!firstRow) body.Cat("</p>" + kCrLf);
+        if (!previous || server != *previous->server) {
+            if (previous) body.Cat("</p>" + kCrLf);
             body.Cat("<p>" + EscapeHTML(server));
         }
-        firstRow = false;
-        previousServer = server;
+        previous = database;
         body.Cat("<br>" + kCrLf);
-        body.Cat(" &nbsp; <a href=\"" + DatabasePageFileName(databaseID) +
+        body.Cat(" &nbsp; <a href=\"" + DatabasePageFileName(database->id) +
                  "\" target=\"mainFrame\">" + kCrLf);
-        body.Cat(EscapeHTML(databaseName) + "</a><br>" + kCrLf);
+        body.Cat(EscapeHTML(database->name) + "</a><br>" + kCrLf);
         for (const NavigationKind& kind : kNavigationKinds) {
             if (!(project.*kind.setting)) continue;
-            body.Cat(" &nbsp;&nbsp; <a href=\"" + DatabasePageFileName(databaseID, kind.suffix) +
+            body.Cat(" &nbsp;&nbsp; <a href=\"" + DatabasePageFileName(database->id, kind.suffix) +
                      "\" target=\"mainFrame\">" + kCrLf);
             body.Cat(QString::fromLatin1(kind.label) + "</a><br>" + kCrLf);
         }
 
         if (MakeTextFile_) {
-            const QString reportFile = TextReportFileName(project.ProjectName, databaseName);
+            const QString reportFile = TextReportFileName(project.ProjectName, database->name);
             CreateFile(DocFolderPath_, reportFile,
-                       ("Database " + databaseName).toUpper() + kCrLf + kCrLf);
+                       ("Database " + database->name).toUpper() + kCrLf + kCrLf);
             textReportLinks.Cat("&nbsp;&nbsp;<a href=\"" + FileLink(reportFile) +
                                 "\" title=\"Text Report for Project " + projectName + " database " +
-                                EscapeHTML(databaseName) + "\" target=\"mainFrame\">" +
-                                EscapeHTML(databaseName) + "</a><br>" + kCrLf);
+                                EscapeHTML(database->name) + "\" target=\"mainFrame\">" +
+                                EscapeHTML(database->name) + "</a><br>" + kCrLf);
         }
     }
-    ReportReadFailure(reporter(), rows, where);
 
     body.Cat("<h2>Reports</h2>" + kCrLf);
     body.Cat("<p><a href=\"Introduction.htm\" title=\"HTML Report for Project " + projectName +

@@ -2,6 +2,7 @@
 
 #include "extract/extraction_run.h"
 #include "support/connection_string.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -26,6 +27,8 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
     run.db = ConnectionDatabaseName;
     run.counting = JustCountObjects;
     const QString& db = run.db;
+    // The database name as log lines show it.
+    const QString logDb = VisibleControlCharacters(db);
 
     QString connectionString;
     if (UseConnectionString) {
@@ -33,15 +36,15 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
         run.status("Using user-specified connection string to connect to '" + db + "'");
         // The log shows the user's string with its passwords masked.
         run.log("\tUsing user-specified connection string [" +
-                MaskConnectionStringPasswords(connectionString) + "] to connect to database '" +
-                db + "'\r\n");
+                VisibleControlCharacters(MaskConnectionStringPasswords(connectionString)) +
+                "] to connect to database '" + logDb + "'\r\n");
     } else {
         connectionString = BuildConnectionString(
             ConnectionDatabaseServer, db, ConnectionDatabaseUserName, ConnectionDatabasePassword);
         run.status("Using MySQL login '" + ConnectionDatabaseUserName +
                    "' to connect to database '" + db + "'");
-        run.log("\tUsing SQL login '" + ConnectionDatabaseUserName + "' to connect to database '" +
-                db + "'\r\n");
+        run.log("\tUsing SQL login '" + VisibleControlCharacters(ConnectionDatabaseUserName) +
+                "' to connect to database '" + logDb + "'\r\n");
     }
     run.item({});
 
@@ -50,17 +53,18 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
         run.status((JustCountObjects ? "Counting tables and views from database "
                                      : "Extracting tables and views from database ") +
                    db);
-        run.log("\tExtracting tables and views from database '" + db + "'\r\n");
+        run.log("\tExtracting tables and views from database '" + logDb + "'\r\n");
     } else {
         run.status("Opening database " + db);
-        run.log("\tOpening database '" + db + "'\r\n");
+        run.log("\tOpening database '" + logDb + "'\r\n");
     }
 
     if (!run.target.open(connectionString, kConnectTimeoutSeconds, kCommandTimeoutSeconds)) {
         run.status("Cannot open the SQL Server database " + db);
-        QString lines = "ERROR: Cannot open the SQL Server database " + db + "\r\n";
+        QString lines = "ERROR: Cannot open the SQL Server database " + logDb + "\r\n";
         for (const OdbcError& error : run.target.errors()) {
-            lines += "\tERROR: SQL Server error: " + error.message + "\r\n";
+            lines +=
+                "\tERROR: SQL Server error: " + VisibleControlCharacters(error.message) + "\r\n";
         }
         run.log(lines);
         // The counting pass meets the same failures again when it extracts: count them once.
@@ -84,7 +88,7 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
     run.item({});
     run.log((JustCountObjects ? "**Object counting completed for database '"
                               : "**Data extraction completed for database '") +
-            db + "'**\r\n\r\n");
+            logDb + "'**\r\n\r\n");
     return true;
 }
 

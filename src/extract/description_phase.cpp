@@ -2,6 +2,7 @@
 
 #include "extract/extraction_run.h"
 #include "support/text_functions.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -11,7 +12,8 @@ QString LookUpDescription(ExtractionRun& run, const QString& statement, const QS
     for (OdbcRecordSet rows = run.runStatement(statement, "\t"); !rows.eof(); rows.moveNext()) {
         if (rows.field("name").toText().toUpper() != "MS_DESCRIPTION") continue;
         description = rows.field("value").toText();
-        run.log("\t\t" + foundPrefix + description + foundSuffix + "\r\n");
+        run.log("\t\t" + foundPrefix + VisibleControlCharacters(description + foundSuffix) +
+                "\r\n");
     }
     return description;
 }
@@ -19,7 +21,8 @@ QString LookUpDescription(ExtractionRun& run, const QString& statement, const QS
 void ExtractDatabaseDescriptionAndSchemas(ExtractionRun& run) {
     if (run.project().DocumentTableColumnDescriptions) {
         run.status("Extracting database description from database " + run.db);
-        run.log("\tExtracting database description from database '" + run.db + "'\r\n");
+        run.log("\tExtracting database description from database '" +
+                VisibleControlCharacters(run.db) + "'\r\n");
         const QString description = LookUpDescription(
             run,
             "SELECT objtype, objname, name, value FROM fn_listextendedproperty(default, default, "
@@ -34,7 +37,7 @@ void ExtractDatabaseDescriptionAndSchemas(ExtractionRun& run) {
     }
 
     run.status("Extracting schemas from database " + run.db);
-    run.log("\tExtracting schemas from database '" + run.db + "'\r\n");
+    run.log("\tExtracting schemas from database '" + VisibleControlCharacters(run.db) + "'\r\n");
     QString bracketed = run.db;
     const QString d = "[" + bracketed.replace("]", "]]") + "]";
     for (OdbcRecordSet rows = run.runStatement(

@@ -5,6 +5,7 @@
 #include "support/display.h"
 #include "support/log_file.h"
 #include "support/text_functions.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -15,14 +16,15 @@ void ExtractionRun::status(const QString& text) { reporter.display().updateStatu
 void ExtractionRun::item(const QString& text) { reporter.display().updateCurrentItem(text); }
 
 OdbcRecordSet ExtractionRun::runStatement(const QString& statement, const QString& indent) {
-    log(indent + "Executing SQL statement: " + statement + "\r\n");
+    const QString shown = VisibleControlCharacters(statement);
+    log(indent + "Executing SQL statement: " + shown + "\r\n");
     OdbcRecordSet rows = target.execute(statement);
     const OdbcErrors& errors = rows.failed() ? rows.errors() : target.errors();
     if (!errors.isEmpty()) {
-        QString lines =
-            indent + "ERROR: Problem executing the SQL statement: " + statement + "\r\n";
+        QString lines = indent + "ERROR: Problem executing the SQL statement: " + shown + "\r\n";
         for (const OdbcError& error : errors) {
-            lines += indent + "ERROR: SQL Server error: " + error.message + "\r\n";
+            lines += indent +
+                     "ERROR: SQL Server error: " + VisibleControlCharacters(error.message) + "\r\n";
         }
         log(lines);
         if (!counting)

@@ -55,6 +55,8 @@ struct ExtractionRun {
     const ProjectSettings& project() const { return project_; }
     bool describes() const { return versionFlags[3] || versionFlags[4]; }
 
+    // Writes to the run's log as given: names and server texts go into a line through
+    // VisibleControlCharacters, so that none of them can end it.
     void log(const QString& line);
     void status(const QString& text);
     void item(const QString& text);

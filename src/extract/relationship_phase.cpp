@@ -4,6 +4,7 @@
 
 #include "extract/extraction_run.h"
 #include "support/text_functions.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -45,7 +46,8 @@ QHash<QString, QList<ForeignKeyColumn>> ForeignKeysByReferencedTable(ExtractionR
 
 void ExtractRelationships(ExtractionRun& run) {
     run.status("Extracting table relationships from database " + run.db);
-    run.log("\tExtracting table relationships from database '" + run.db + "'\r\n");
+    run.log("\tExtracting table relationships from database '" + VisibleControlCharacters(run.db) +
+            "'\r\n");
     const QString parse = QString::number(run.parseID);
     const QString database = QString::number(run.databaseID);
 

@@ -3,6 +3,7 @@
 #include "extract/extraction_run.h"
 #include "support/display.h"
 #include "support/text_functions.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -72,8 +73,9 @@ QString RoutineDescriptionStatement(const QString& name, bool isFunction) {
 
 void StoreParameters(ExtractionRun& run, const Routine& routine, bool isFunction,
                      qint32 procedureID) {
-    run.log("\t\tExtracting stored procedure columns from database '" + run.db +
-            "' stored procedure '" + routine.name + "'\r\n");
+    run.log("\t\tExtracting stored procedure columns from database '" +
+            VisibleControlCharacters(run.db) + "' stored procedure '" +
+            VisibleControlCharacters(routine.name) + "'\r\n");
     // A function's result is the parameter at position 0, without a name.
     for (OdbcRecordSet rows = run.runStatement(
              "SELECT COALESCE(PARAMETER_NAME, 'RETURN_VALUE') AS COLUMN_NAME, "
@@ -89,7 +91,8 @@ void StoreParameters(ExtractionRun& run, const Routine& routine, bool isFunction
          !rows.eof(); rows.moveNext()) {
         const QString columnName = rows.field("COLUMN_NAME").toText();
         const QString typeName = rows.field("TYPE_NAME").toText();
-        run.log("\t\t\tFound stored procedure column '" + columnName + "'\r\n");
+        run.log("\t\t\tFound stored procedure column '" + VisibleControlCharacters(columnName) +
+                "'\r\n");
         QString description;
         if (run.describes() && run.project().DocumentTableColumnDescriptions) {
             description = LookUpDescription(
@@ -113,8 +116,9 @@ void StoreParameters(ExtractionRun& run, const Routine& routine, bool isFunction
 }
 
 void StoreRoutine(ExtractionRun& run, const Phase& phase, const Routine& routine) {
-    const DataStoreBatch batch(run.dataStore);
-    run.log("\t\tRetrieving text of stored procedure '" + routine.name + "'\r\n");
+    DataStoreBatch batch(run.dataStore);
+    const QString logName = VisibleControlCharacters(routine.name);
+    run.log("\t\tRetrieving text of stored procedure '" + logName + "'\r\n");
     const bool functionPhase = &phase == &kFunctions;
     QString text;
     bool isFunction = false;
@@ -127,7 +131,7 @@ void StoreRoutine(ExtractionRun& run, const Phase& phase, const Routine& routine
         text += rows.field(phase.createField).toText();
         if (!functionPhase && !isFunction && DeclaresFunction(text)) {
             isFunction = true;
-            run.log("\t\tStored procedure '" + routine.name +
+            run.log("\t\tStored procedure '" + logName +
                     "' has been identified as a Function\r\n\r\n");
         }
     }
@@ -148,9 +152,10 @@ void StoreRoutine(ExtractionRun& run, const Phase& phase, const Routine& routine
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
         EscapeSQLText(routine.name) + "', 'owner', " + (isFunction ? "yes, " : "no, ") + "'" +
         EscapeSQLText(text) + "', '" + EscapeSQLText(description) + "')");
-    IncrementProgress(run.reporter.display(), 1);
     StoreParameters(run, routine, isFunction, procedureID);
     run.log("\r\n");
+    // Counted once its rows are safely in the DataStore.
+    if (batch.commit()) IncrementProgress(run.reporter.display(), 1);
 }
 
 }  // namespace
@@ -160,10 +165,12 @@ void ExtractRoutines(ExtractionRun& run, RoutineKind kind) {
     qint32& counter = kind == RoutineKind::Procedure ? run.proceduresCounted : run.functionsCounted;
     if (run.counting) {
         run.status(phase.countingStatus + run.db);
-        run.log("\tCounting stored procedures and functions in database '" + run.db + "'\r\n");
+        run.log("\tCounting stored procedures and functions in database '" +
+                VisibleControlCharacters(run.db) + "'\r\n");
     } else {
         run.status(phase.extractingStatus + run.db);
-        run.log("\tExtracting stored procedures and functions from database '" + run.db + "'\r\n");
+        run.log("\tExtracting stored procedures and functions from database '" +
+                VisibleControlCharacters(run.db) + "'\r\n");
     }
 
     // The listing covers every database of the server; it is read whole before the routines'
@@ -180,7 +187,9 @@ void ExtractRoutines(ExtractionRun& run, RoutineKind kind) {
 
     for (const Routine& routine : routines) {
         if (!routine.selected) {
-            if (!run.counting) run.log(phase.ignoredLine + routine.name + "'\r\n\r\n");
+            if (!run.counting) {
+                run.log(phase.ignoredLine + VisibleControlCharacters(routine.name) + "'\r\n\r\n");
+            }
             continue;
         }
         if (routine.name.toLower().startsWith("dt_")) continue;

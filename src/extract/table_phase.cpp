@@ -5,6 +5,7 @@
 #include "support/field_exists.h"
 #include "support/product.h"
 #include "support/text_functions.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -19,8 +20,8 @@ constexpr bool kVersionAtLeast51 = kMySQLVersionMajor > 5 ||
                                    (kMySQLVersionMajor == 5 && kMySQLVersionMinor > 0);
 
 void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID) {
-    run.log("\t\tExtracting table columns from database '" + run.db + "' table '" + table +
-            "'\r\n");
+    run.log("\t\tExtracting table columns from database '" + VisibleControlCharacters(run.db) +
+            "' table '" + VisibleControlCharacters(table) + "'\r\n");
     QString columnName, typeText;
     for (OdbcRecordSet rows = run.runStatement(
              "SHOW FIELDS FROM " + MySqlName(run.db) + "." + MySqlName(table), "\t\t");
@@ -34,7 +35,7 @@ void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID) {
         const bool identity = typeText.toUpper().contains("IDENTITY");
         const qint32 length = ColumnLength(typeText);
         run.item(run.db + ".." + table + "." + columnName);
-        run.log("\t\t\tFound table column '" + columnName + "'\r\n");
+        run.log("\t\t\tFound table column '" + VisibleControlCharacters(columnName) + "'\r\n");
         run.dataStore.ExecuteSQL(
             "INSERT INTO t_TableColumns ( fk_TableID, IsNullable, IsIdentity, IsPrimaryKey, "
             "PrimaryKeySequence, Length, TypeName, ColumnName, ColumnDescription ) values (" +
@@ -62,7 +63,8 @@ const QHash<QString, QList<TriggerRow>>& TriggersByTable(ExtractionRun& run) {
 }
 
 void ExtractTriggers(ExtractionRun& run, const QString& table, qint32 tableID) {
-    run.log("\t\tExtracting triggers from database '" + run.db + "' table '" + table + "'\r\n");
+    run.log("\t\tExtracting triggers from database '" + VisibleControlCharacters(run.db) +
+            "' table '" + VisibleControlCharacters(table) + "'\r\n");
     for (const TriggerRow& trigger : TriggersByTable(run).value(table)) {
         const auto fires = [&](const char* kind) {
             return !trigger.eventReadable || trigger.event == kind;
@@ -78,19 +80,20 @@ void ExtractTriggers(ExtractionRun& run, const QString& table, qint32 tableID) {
 }
 
 void StoreTable(ExtractionRun& run, const QString& name) {
-    const DataStoreBatch batch(run.dataStore);
-    run.log("\t\tFound table '" + name + "'\r\n");
+    DataStoreBatch batch(run.dataStore);
+    run.log("\t\tFound table '" + VisibleControlCharacters(name) + "'\r\n");
     run.item(run.db + ".." + name);
     const qint32 tableID = run.dataStore.ExecuteSQLReturnIdentity(
         "INSERT INTO t_Tables ( fk_ParseID, fk_DatabaseID, TableName, TableOwner, PrimaryKeyName, "
         "TableDescription ) values (" +
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
         EscapeSQLText(name) + "', 'owner', '', '')");
-    IncrementProgress(run.reporter.display(), 1);
     ExtractColumns(run, name, tableID);
     if (run.project().DocumentTriggers && kVersionAtLeast51) {
         ExtractTriggers(run, name, tableID);
     }
+    // Counted once its rows are safely in the DataStore.
+    if (batch.commit()) IncrementProgress(run.reporter.display(), 1);
 }
 
 }  // namespace

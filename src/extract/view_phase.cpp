@@ -3,6 +3,7 @@
 #include "extract/extraction_run.h"
 #include "support/display.h"
 #include "support/text_functions.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -26,12 +27,13 @@ void ExtractView(ExtractionRun& run, const QString& name) {
         ++run.viewsCounted;
         return;
     }
-    const DataStoreBatch batch(run.dataStore);
-    run.log("\t\tFound view '" + name + "'\r\n");
+    DataStoreBatch batch(run.dataStore);
+    const QString logName = VisibleControlCharacters(name);
+    run.log("\t\tFound view '" + logName + "'\r\n");
     const QString description = ViewDescription(run, name);
     const QString qualified = MySqlName(run.db) + "." + MySqlName(name);
 
-    run.log("\t\tRetrieving text of view '" + name + "'\r\n");
+    run.log("\t\tRetrieving text of view '" + logName + "'\r\n");
     QString text;
     for (OdbcRecordSet rows = run.runStatement("SHOW CREATE VIEW " + qualified, "\t\t");
          !rows.eof(); rows.moveNext()) {
@@ -44,9 +46,9 @@ void ExtractView(ExtractionRun& run, const QString& name) {
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
         EscapeSQLText(name) + "', 'owner', '" + EscapeSQLText(text) + "','" +
         EscapeSQLText(description) + "')");
-    IncrementProgress(run.reporter.display(), 1);
 
-    run.log("\t\tExtracting view columns from database '" + run.db + "' view '" + name + "'\r\n");
+    run.log("\t\tExtracting view columns from database '" + VisibleControlCharacters(run.db) +
+            "' view '" + logName + "'\r\n");
     QString columnName, typeText;
     for (OdbcRecordSet rows = run.runStatement("SHOW FULL COLUMNS FROM " + qualified, "\t\t");
          !rows.eof(); rows.moveNext()) {
@@ -55,7 +57,7 @@ void ExtractView(ExtractionRun& run, const QString& name) {
         const bool nullable =
             rows.fieldIndex("Null") < 0 || rows.field("Null").toText().toUpper() == "YES";
         const bool identity = typeText.toUpper().contains("IDENTITY");
-        run.log("\t\t\tFound view column '" + columnName + "'\r\n");
+        run.log("\t\t\tFound view column '" + VisibleControlCharacters(columnName) + "'\r\n");
         run.item(run.db + ".." + name + "." + columnName);
         run.dataStore.ExecuteSQL(
             "INSERT INTO t_ViewColumns ( fk_ViewID, IsNullable, IsPrimaryKey, Length, TypeName, "
@@ -65,6 +67,8 @@ void ExtractView(ExtractionRun& run, const QString& name) {
             EscapeSQLText(columnName) + "')");
     }
     run.log("\r\n");
+    // Counted once its rows are safely in the DataStore.
+    if (batch.commit()) IncrementProgress(run.reporter.display(), 1);
 }
 
 }  // namespace quorvane

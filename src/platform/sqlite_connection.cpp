@@ -44,12 +44,18 @@ std::optional<SqliteError> SqliteConnection::execute(const QString& sql) {
 
 SqliteError SqliteConnection::lastError() const { return ErrorOf(db_, sqlite3_errcode(db_)); }
 
-void SqliteConnection::beginBatch() {
-    if (batchDepth_++ == 0 && sqlite3_get_autocommit(db_)) execute("BEGIN");
+std::optional<SqliteError> SqliteConnection::beginBatch() {
+    if (batchDepth_++ != 0 || !sqlite3_get_autocommit(db_)) return std::nullopt;
+    return execute("BEGIN");
 }
 
-void SqliteConnection::endBatch() {
-    if (--batchDepth_ == 0 && !sqlite3_get_autocommit(db_)) execute("COMMIT");
+std::optional<SqliteError> SqliteConnection::endBatch() {
+    if (--batchDepth_ != 0 || sqlite3_get_autocommit(db_)) return std::nullopt;
+    std::optional<SqliteError> failed = execute("COMMIT");
+    // A commit that failed while busy leaves the transaction open; a commit hook's veto has
+    // already rolled it back.
+    if (failed && !sqlite3_get_autocommit(db_)) execute("ROLLBACK");
+    return failed;
 }
 
 void SqliteConnection::resetLastInsertRowId() { sqlite3_set_last_insert_rowid(db_, 0); }

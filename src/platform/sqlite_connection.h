@@ -32,9 +32,11 @@ class SqliteConnection {
     SqliteError lastError() const;
     void resetLastInsertRowId();
     // Nested batches: the outermost begin opens a transaction and its end commits it. A
-    // failing begin leaves every statement committing on its own.
-    void beginBatch();
-    void endBatch();
+    // failing begin returns its error and leaves every statement committing on its own. A
+    // failing commit returns its error after rolling the transaction back, so that the next
+    // statements do not join a transaction nobody will commit.
+    std::optional<SqliteError> beginBatch();
+    std::optional<SqliteError> endBatch();
     sqlite3* handle() const { return db_; }
 
   private:

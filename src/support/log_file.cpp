@@ -8,6 +8,7 @@
 #include "support/report_error.h"
 #include "support/reporter.h"
 #include "support/text_functions.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -70,7 +71,8 @@ void MakeLogFile(Reporter& reporter, const QString& LogType, const QString& proj
                       SafeFileName(projectListText + "_" + LogType + "_Log.txt"));
 
     const QDate today = QDate::currentDate();
-    const QString heading = "Documentation for project " + projectName + " generated " +
+    const QString heading = "Documentation for project " + VisibleControlCharacters(projectName) +
+                            " generated " +
                             QLocale::system().toString(today, QStringLiteral("d MMMM yyyy")) +
                             " by " + kAppTitle + " " + QString::number(QUORVANE_VERSION_MAJOR) +
                             "." + QString::number(QUORVANE_VERSION_MINOR) + "\r\n\r\n";

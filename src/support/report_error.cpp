@@ -7,6 +7,7 @@
 #include "support/display.h"
 #include "support/product.h"
 #include "support/reporter.h"
+#include "support/visible_text.h"
 
 namespace quorvane {
 
@@ -19,8 +20,9 @@ QString ErrorBlock(qint32 number, const QString& description, const ErrorContext
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
     QString block = kCrLf + (kAppTitle + " Application Error:").toUpper() + kCrLf;
+    // A field holds names, statements and server texts: none of them may end its line.
     const auto line = [&block](const QString& label, const QString& value) {
-        block += '\t' + label + value + kCrLf;
+        block += '\t' + label + VisibleControlCharacters(value) + kCrLf;
     };
     line("Error Date: ", locale.toString(now.date(), QLocale::LongFormat));
     line("Error Time: ", locale.toString(now.time(), QLocale::LongFormat));

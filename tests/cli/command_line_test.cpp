@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "datastore/datastore_file.h"
 
@@ -194,6 +195,55 @@ TEST(CommandLine, AnUnreadableDataStoreFailsWithTheReasonOnStderr) {
     EXPECT_TRUE(list.err.contains("Cannot open the DataStore") ||
                 list.err.contains("not a database"))
         << list.err.toStdString();
+}
+
+// A DataStore that cannot take a new connection: the error report on stderr and in Error.log
+// names the INSERT without the password it carried.
+TEST(CommandLine, AConnectionThatCannotBeStoredIsReportedWithoutItsPassword) {
+    const QString password = QStringLiteral("s3cret'pw");
+    struct Case {
+        const char* what;
+        // Breaks the DataStore of home; what it returns must live while the command runs.
+        std::function<std::shared_ptr<void>(const QString& home)> breakDataStore;
+    };
+    const Case cases[] = {
+        {"damaged",
+         [](const QString& home) -> std::shared_ptr<void> {
+             QFile garbage(QDir(home).filePath(kDataStoreFileName));
+             EXPECT_TRUE(garbage.open(QIODevice::WriteOnly));
+             garbage.write(QByteArray(4096, 'x'));
+             return nullptr;
+         }},
+        {"locked by another program",
+         [](const QString& home) -> std::shared_ptr<void> {
+             EXPECT_EQ(RunQuorvane(home, {"project", "list"}).exitCode, 0);
+             sqlite3* db = nullptr;
+             sqlite3_open(QDir(home).filePath(kDataStoreFileName).toUtf8().constData(), &db);
+             EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+             return std::shared_ptr<void>(
+                 db, [](void* held) { sqlite3_close(static_cast<sqlite3*>(held)); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        const std::shared_ptr<void> held = c.breakDataStore(home.path());
+        const Result added = RunQuorvane(
+            home.path(),
+            {"connection", "add", "--server", "db", "--user", "doc", "--password-stdin"},
+            password.toUtf8() + "\n");
+        EXPECT_EQ(added.exitCode, 1);
+        const QString errorLog = QString::fromUtf8([&] {
+            QFile file(home.filePath("Error.log"));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }());
+        EXPECT_TRUE(added.err.contains("INSERT INTO t_Connections")) << added.err.toStdString();
+        EXPECT_TRUE(errorLog.contains("\tError Argument Values: INSERT INTO t_Connections"));
+        for (const QString& secret : {password, QStringLiteral("s3cret''pw")}) {
+            EXPECT_FALSE(added.err.contains(secret)) << added.err.toStdString();
+            EXPECT_FALSE(errorLog.contains(secret)) << errorLog.toStdString();
+        }
+    }
 }
 
 // Table rows as "a|b|c" lines, read straight from the file.

@@ -42,27 +42,91 @@ qint32 ParseSeed::database(const QString& name, qint32 connectionID, const QStri
         Text(description) + ")");
 }
 
-qint32 ParseSeed::table(qint32 databaseID, const QString& name) {
-    return insert("INSERT INTO t_Tables (fk_ParseID, fk_DatabaseID, TableName) VALUES (" +
-                  Number(parseID_) + ", " + Number(databaseID) + ", " + Text(name) + ")");
+qint32 ParseSeed::table(qint32 databaseID, const QString& name, const QString& description,
+                        const QString& primaryKeyName) {
+    return insert(
+        "INSERT INTO t_Tables (fk_ParseID, fk_DatabaseID, TableName, TableOwner, PrimaryKeyName, "
+        "TableDescription) VALUES (" +
+        Number(parseID_) + ", " + Number(databaseID) + ", " + Text(name) + ", 'owner', " +
+        Text(primaryKeyName) + ", " + Text(description) + ")");
 }
 
-qint32 ParseSeed::view(qint32 databaseID, const QString& name) {
-    return insert("INSERT INTO t_Views (fk_ParseID, fk_DatabaseID, ViewName) VALUES (" +
-                  Number(parseID_) + ", " + Number(databaseID) + ", " + Text(name) + ")");
+qint32 ParseSeed::column(qint32 tableID, const SeedColumn& column) {
+    return insert(
+        "INSERT INTO t_TableColumns (fk_TableID, IsNullable, IsIdentity, IsPrimaryKey, "
+        "PrimaryKeySequence, Length, TypeName, ColumnName, ColumnDescription) VALUES (" +
+        Number(tableID) + ", " + SqlFlag(column.nullable) + ", " + SqlFlag(column.identity) + ", " +
+        SqlFlag(column.primaryKey) + ", 0, " + Number(column.length) + ", " + Text(column.type) +
+        ", " + Text(column.name) + ", " + Text(column.description) + ")");
 }
 
-qint32 ParseSeed::routine(qint32 databaseID, const QString& name, bool isFunction) {
+qint32 ParseSeed::view(qint32 databaseID, const QString& name, const QString& text,
+                       const QString& description) {
+    return insert(
+        "INSERT INTO t_Views (fk_ParseID, fk_DatabaseID, ViewName, ViewOwner, ViewText, "
+        "ViewDescription) VALUES (" +
+        Number(parseID_) + ", " + Number(databaseID) + ", " + Text(name) + ", 'owner', " +
+        Text(text) + ", " + Text(description) + ")");
+}
+
+qint32 ParseSeed::viewColumn(qint32 viewID, const SeedColumn& column) {
+    return insert(
+        "INSERT INTO t_ViewColumns (fk_ViewID, IsNullable, IsPrimaryKey, Length, TypeName, "
+        "ColumnName) VALUES (" +
+        Number(viewID) + ", " + SqlFlag(column.nullable) + ", " + SqlFlag(column.primaryKey) +
+        ", " + Number(column.length) + ", " + Text(column.type) + ", " + Text(column.name) + ")");
+}
+
+qint32 ParseSeed::routine(qint32 databaseID, const QString& name, bool isFunction,
+                          const QString& text, const QString& description) {
     return insert(
         "INSERT INTO t_StoredProcedures (fk_ParseID, fk_DatabaseID, StoredProcedureName, "
-        "StoredProcedureIsFunction) VALUES (" +
-        Number(parseID_) + ", " + Number(databaseID) + ", " + Text(name) + ", " +
-        (isFunction ? "1" : "0") + ")");
+        "StoredProcedureOwner, StoredProcedureIsFunction, StoredProcedureText, "
+        "StoredProcedureDescription) VALUES (" +
+        Number(parseID_) + ", " + Number(databaseID) + ", " + Text(name) + ", 'owner', " +
+        (isFunction ? "yes" : "no") + ", " + Text(text) + ", " + Text(description) + ")");
+}
+
+qint32 ParseSeed::parameter(qint32 routineID, const SeedParameter& parameter) {
+    return insert(
+        "INSERT INTO t_StoredProcedureColumns (fk_StoredProcedureID, StoredProcedureColumnName, "
+        "StoredProcedureColumnTypeName, StoredProcedureColumnColumnType, "
+        "StoredProcedureColumnLength, StoredProcedureColumnDescription) VALUES (" +
+        Number(routineID) + ", " + Text(parameter.name) + ", " + Text(parameter.type) + ", " +
+        Text(parameter.direction) + ", " + QString::number(parameter.length) + ", " +
+        Text(parameter.description) + ")");
 }
 
 qint32 ParseSeed::trigger(qint32 tableID, const QString& name) {
-    return insert("INSERT INTO t_Triggers (fk_TableID, TriggerName) VALUES (" + Number(tableID) +
-                  ", " + Text(name) + ")");
+    return trigger(tableID, SeedTrigger{name});
+}
+
+qint32 ParseSeed::trigger(qint32 tableID, const SeedTrigger& trigger) {
+    return insert(
+        "INSERT INTO t_Triggers (fk_TableID, TriggerName, TriggerOwner, IsInsert, IsUpdate, "
+        "IsDelete, TriggerDescription, TriggerText) VALUES (" +
+        Number(tableID) + ", " + Text(trigger.name) + ", 'owner', " + SqlFlag(trigger.onInsert) +
+        ", " + SqlFlag(trigger.onUpdate) + ", " + SqlFlag(trigger.onDelete) + ", '', " +
+        Text(trigger.text) + ")");
+}
+
+qint32 ParseSeed::relationship(qint32 primaryKeyColumnID, qint32 foreignKeyColumnID,
+                               const QString& primaryKeyName, const QString& foreignKeyName) {
+    return insert(
+        "INSERT INTO t_TableRelationships (fk_PrimaryKeyColumnID, fk_ForeignKeyColumnID, "
+        "PrimaryKeyName, ForeignKeyName) VALUES (" +
+        Number(primaryKeyColumnID) + ", " + Number(foreignKeyColumnID) + ", " +
+        Text(primaryKeyName) + ", " + Text(foreignKeyName) + ")");
+}
+
+qint32 ParseSeed::index(qint32 tableID, const QString& name, const QString& description) {
+    return insert("INSERT INTO t_TableIndexes (fk_TableID, IndexName, IndexDescription) VALUES (" +
+                  Number(tableID) + ", " + Text(name) + ", " + Text(description) + ")");
+}
+
+qint32 ParseSeed::indexColumn(qint32 indexID, qint32 columnID) {
+    return insert("INSERT INTO t_TableIndexColumns (fk_IndexID, fk_ColumnID) VALUES (" +
+                  Number(indexID) + ", " + Number(columnID) + ")");
 }
 
 qint32 ParseSeed::newerParse(qint32 extractionErrors, const QString& date) {

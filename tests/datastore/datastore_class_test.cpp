@@ -1,12 +1,15 @@
 // What DataStoreClass writes to the run's log, the status box and the errors box.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "common/test_context.h"
 #include "datastore/datastore_class.h"
 #include "datastore/datastore_connections.h"
+#include "datastore/datastore_file.h"
 #include "support/field_exists.h"
 
 namespace quorvane {
@@ -193,6 +196,68 @@ TEST(DataStoreBatchTest, RowsOfABatchAreReadableAtOnceAndKeptDespiteAFailureInsi
     test.dataStore().connections().closeAll();
     EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT Count(*) AS n FROM t_Tables", "n"),
               "2");
+}
+
+// The two ways a commit fails: vetoed, which rolls the transaction back, and refused for a
+// broken deferred constraint, which leaves it open.
+TEST(DataStoreBatchTest, AFailedCommitIsReportedAsAFailedStatementAndLosesTheBatch) {
+    struct Case {
+        const char* what;
+        // Run before the batch and inside it, to make its commit fail.
+        const char* before;
+        std::function<void(SqliteConnection&)> inside;
+    };
+    const Case cases[] = {
+        {"vetoed", "",
+         [](SqliteConnection& connection) {
+             sqlite3_commit_hook(
+                 connection.handle(), [](void*) { return 1; }, nullptr);
+         }},
+        {"broken deferred constraint",
+         "PRAGMA foreign_keys = ON; CREATE TEMP TABLE parent (id INTEGER PRIMARY KEY); "
+         "CREATE TEMP TABLE child (p INTEGER REFERENCES parent (id) DEFERRABLE INITIALLY "
+         "DEFERRED)",
+         [](SqliteConnection& connection) {
+             EXPECT_FALSE(connection.execute("INSERT INTO child VALUES (7)"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TestContext test;
+        const QString log = test.startLog();
+        DataStoreClass dataStore = ConnectedDataStore(test.dataStore());
+        SqliteError error;
+        const auto connection =
+            test.dataStore().connections().get(test.path(kDataStoreFileName), error);
+        ASSERT_NE(connection, nullptr);
+        if (*c.before) {
+            ASSERT_FALSE(connection->execute(c.before));
+        }
+        {
+            const DataStoreBatch batch(dataStore);
+            ASSERT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('lost')"));
+            c.inside(*connection);
+        }
+        sqlite3_commit_hook(connection->handle(), nullptr, nullptr);
+
+        EXPECT_EQ(test.display().statuses.value(0), "Problem with SQL statement (see log) ");
+        EXPECT_EQ(test.display().errorsBox.count("in DataStoreClass.ExecuteSQL()"), 1);
+        const QStringList lines = testing::ReadFileText(log).split("\r\n");
+        EXPECT_TRUE(lines.contains("\tError Argument Values: COMMIT"));
+        const qsizetype problem =
+            lines.indexOf("\tERROR: Problem executing the SQL statement: COMMIT");
+        ASSERT_GE(problem, 0) << lines.join("\n").toStdString();
+        ASSERT_GT(lines.size(), problem + 2);
+        EXPECT_TRUE(lines[problem + 1].startsWith("\tERROR: SQL Server error: "));
+        EXPECT_EQ(lines[problem + 2], "\tDATASTORE: ExecuteSQL(\"COMMIT\") => COMMAND FAILED");
+
+        // The batch's row is gone, and the next statement commits on its own again.
+        EXPECT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('kept')"));
+        test.dataStore().connections().closeAll();
+        EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue(
+                      "SELECT Count(*) || ' ' || Max(TableName) AS rows FROM t_Tables", "rows"),
+                  "1 kept");
+    }
 }
 
 }  // namespace

@@ -42,16 +42,30 @@ QString Branch(const QString& name, const QString& local) {
            "\">\r\n<param name=\"Local\" value=\"" + local + "\" >\r\n</OBJECT>\r\n<UL>\r\n";
 }
 
-TEST(HTMLHelp, IndexItemsKeepSevenFields) {
+// Names, kinds, file names and anchors travel whole, whatever characters they hold.
+TEST(HTMLHelp, IndexItemsKeepTheirTextsWhole) {
     TestContext t;
-    DocBuilderClass builder(t.dataStore(), t.project());
-    builder.StoreHTMLHelpIndexContent("a|b", "Table", "f|.htm", "|", 3, 7, 0);
-    ASSERT_EQ(builder.HTMLHelpIndexContents(), QStringList{"ab|Table|f.htm||3|7|0"});
-    const auto item = SplitHTMLHelpIndexItem(builder.HTMLHelpIndexContents()[0]);
-    ASSERT_TRUE(item.has_value());
-    EXPECT_EQ(item->ItemName, "ab");
-    EXPECT_EQ(item->ItemTableID, 7);
-    EXPECT_FALSE(SplitHTMLHelpIndexItem("a|b|c").has_value());
+    ParseSeed seed(t.dataStore(), "Shop & Co");
+    const qint32 db = seed.database("Sales", seed.connection("srv"));
+    const QString page = "Database_" + QString::number(db) + "_Table_7.htm";
+    ObjectPageBuilders pages;
+    pages.CreateTablesListAndTablesPages = [&](DocBuilderClass& b) {
+        b.StoreHTMLHelpIndexContent("a|b", "Table", page, "", db, 7, 0);
+        b.StoreHTMLHelpIndexContent("c|", "Column", page, "12", db, 7, 0);
+        b.StoreHTMLHelpIndexContent("|k|", "Compound Primary Key", page, "|k|", db, 7, 0);
+    };
+    t.project() = AllKindsProject("Shop & Co");
+    DocBuilderClass builder(t.dataStore(), t.project(), pages);
+    BuildSite(t, seed.parseID(), {}, &builder);
+
+    EXPECT_EQ(builder.GetHTMLHelpIndexFile(),
+              kHeader + Entry({"a|b, Table", "Table: " + page}, page) +
+                  Entry({"c|, Column", "Column: " + page}, page + "#12") +
+                  Entry({"|k|, Compound Primary Key", "Compound Primary Key: " + page},
+                        page + "#%7Ck%7C") +
+                  kEnd);
+    EXPECT_TRUE(builder.GetHTMLHelpTableOfContentsFile().contains(
+        Entry({"a|b"}, page) + "<UL>\r\n" + Entry({"c|"}, page + "#12") + "</UL>\r\n"));
 }
 
 TEST(HTMLHelp, ProjectFileListsThePagesWritten) {

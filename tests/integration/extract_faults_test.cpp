@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QElapsedTimer>
 
+#include "datastore/datastore_connections.h"
+#include "datastore/datastore_file.h"
 #include "datastore/project_settings.h"
 #include "integration/extraction_project.h"
+#include "integration/server_catalogue.h"
 #include "integration/silent_port.h"
 
 namespace quorvane {
@@ -101,6 +105,69 @@ TEST_F(ExtractFaults, SilentServerIsGivenUpAfterTheConnectTimeout) {
     EXPECT_TRUE(text.contains("ERROR: Cannot open the SQL Server database qv_shop\r\n"));
     EXPECT_TRUE(text.endsWith("**Data extraction completed for database 'qv_shop'**\r\n\r\n"));
     testing::ExpectNothingStored(test_.dataStore());
+}
+
+// Vetoes every commit of a transaction that stored a view, as a DataStore that fails to write
+// them would; everything else commits. Lives while the DataStore connection does.
+class ViewCommitVeto {
+  public:
+    explicit ViewCommitVeto(SqliteConnection& connection) : db_(connection.handle()) {
+        sqlite3_update_hook(
+            db_,
+            [](void* veto, int operation, const char*, const char* table, sqlite3_int64) {
+                if (operation == SQLITE_INSERT && qstrcmp(table, "t_Views") == 0) {
+                    static_cast<ViewCommitVeto*>(veto)->viewStored_ = true;
+                }
+            },
+            this);
+        sqlite3_commit_hook(
+            db_, [](void* veto) { return static_cast<ViewCommitVeto*>(veto)->viewStored_ ? 1 : 0; },
+            this);
+        sqlite3_rollback_hook(
+            db_, [](void* veto) { static_cast<ViewCommitVeto*>(veto)->viewStored_ = false; }, this);
+    }
+    ~ViewCommitVeto() {
+        sqlite3_update_hook(db_, nullptr, nullptr);
+        sqlite3_commit_hook(db_, nullptr, nullptr);
+        sqlite3_rollback_hook(db_, nullptr, nullptr);
+    }
+    ViewCommitVeto(const ViewCommitVeto&) = delete;
+    ViewCommitVeto& operator=(const ViewCommitVeto&) = delete;
+
+  private:
+    sqlite3* db_;
+    bool viewStored_ = false;
+};
+
+TEST_F(ExtractFaults, AnObjectWhoseCommitFailsIsReportedAndNotCountedAsStored) {
+    testing::ServerCatalogue server(login_);
+    const int views = server
+                          .rows(
+                              "SELECT TABLE_NAME FROM information_schema.VIEWS WHERE "
+                              "TABLE_SCHEMA = 'qv_shop' AND LOWER(TABLE_NAME) <> 'syssegments'")
+                          .size();
+    ASSERT_GT(views, 0);
+    SqliteError error;
+    const auto connection =
+        test_.dataStore().connections().get(test_.path(kDataStoreFileName), error);
+    ASSERT_NE(connection, nullptr);
+    test_.display().maximum = 10000;
+    {
+        const ViewCommitVeto veto(*connection);
+        testing::ExtractDatabase(test_, login_, "qv_shop", false);
+    }
+
+    EXPECT_EQ(testing::StoredRowCount(test_.dataStore(), "t_Views"), 0);
+    EXPECT_EQ(testing::StoredRowCount(test_.dataStore(), "t_ViewColumns"), 0);
+    EXPECT_EQ(test_.display().errorsBox.count("in DataStoreClass.ExecuteSQL()"), views);
+    EXPECT_EQ(test_.reporter().errors().size(), views) << "each counts against the run";
+    EXPECT_EQ(log().count("\tERROR: Problem executing the SQL statement: COMMIT\r\n"), views);
+    const int tables = testing::StoredRowCount(test_.dataStore(), "t_Tables");
+    const int routines = testing::StoredRowCount(test_.dataStore(), "t_StoredProcedures");
+    EXPECT_GT(tables, 0);
+    EXPECT_GT(routines, 0);
+    EXPECT_EQ(test_.display().value, tables + routines)
+        << "only the objects whose rows reached the DataStore count as stored";
 }
 
 TEST_F(ExtractFaults, ProjectThatDocumentsNothingOnlyListsTheTables) {
