@@ -301,7 +301,9 @@ TEST(ParseLoader, ObjectsDepthReadsTheObjectsWithoutTheirDetails) {
     ASSERT_EQ(database.routines.size(), 1u);
     EXPECT_TRUE(database.routines[0].parameters.empty());
 
-    const catalogue::Table& full = Load(t, seed.parseID()).databases[0].tables[0];
+    // Held by name: a reference into the returned parse alone would outlive it.
+    const catalogue::Parse everything = Load(t, seed.parseID());
+    const catalogue::Table& full = everything.databases[0].tables[0];
     EXPECT_EQ(full.columns.size(), 1u);
     EXPECT_EQ(full.relationships.size(), 1u);
     ASSERT_EQ(full.indexes.size(), 1u);
