@@ -9,8 +9,9 @@ namespace quorvane {
 namespace {
 
 // The parse `document` works on without --parse: the newest whose extraction had no errors.
-std::optional<qint32> DefaultParse(CliSession& session, const QString& name, qint32 projectID) {
-    const ParseChoice choice = NewestCleanParse(session.core, projectID);
+std::optional<qint32> DefaultParse(CliSession& session, const QString& name,
+                                   const QList<ParseEntry>& parses) {
+    const ParseChoice choice = NewestCleanParse(parses);
     if (choice.newerParseID != 0) {
         const QString outcome =
             choice.newerParseErrors < 0
@@ -62,7 +63,7 @@ int DocumentCommand(const QStringList& arguments) {
             return session.fail("project '" + name + "' has no parse " +
                                 QString::number(requestedParse));
     } else {
-        const auto chosen = DefaultParse(session, name, project->ProjectID);
+        const auto chosen = DefaultParse(session, name, parses);
         if (!chosen) return kExitFailed;
         parseID = *chosen;
     }

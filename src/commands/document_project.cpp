@@ -51,9 +51,8 @@ RunOutcome DocumentProject(Session& session, const DocumentationRequest& request
     return outcome;
 }
 
-ParseChoice NewestCleanParse(Session& session, qint32 projectID) {
+ParseChoice NewestCleanParse(const QList<ParseEntry>& parses) {
     ParseChoice choice;
-    const QList<ParseEntry> parses = ListParses(session, projectID);  // newest first
     for (const ParseEntry& parse : parses) {
         if (parse.ExtractionErrorCount == 0) {
             choice.parseID = parse.ParseID;

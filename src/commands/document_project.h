@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "commands/projects.h"
 #include "commands/run_outcome.h"
 #include "datastore/project_settings.h"
 
@@ -26,7 +27,7 @@ RunOutcome DocumentProject(Session& session, const DocumentationRequest& request
 // Puts the default colour into every empty report colour of the settings.
 void FillDefaultReportColours(ProjectSettings& settings);
 
-// The newest parse of the project whose extraction recorded no errors; nullopt when none.
+// The newest parse of a project whose extraction recorded no errors (parseID 0 when none).
 struct ParseChoice {
     qint32 parseID = 0;
     // The newest parse, when it is not the one chosen: its ID and recorded error count
@@ -34,6 +35,7 @@ struct ParseChoice {
     qint32 newerParseID = 0;
     qint32 newerParseErrors = 0;
 };
-ParseChoice NewestCleanParse(Session& session, qint32 projectID);
+// parses: the project's parses, newest first, as ListParses gives them.
+ParseChoice NewestCleanParse(const QList<ParseEntry>& parses);
 
 }  // namespace quorvane
