@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace quorvane::catalogue {
@@ -11,7 +12,7 @@ struct Column {
     QString name{};
     QString type{};  // the full type text as the server lists it, "int(11) unsigned"
     qint32 length = 0;
-    bool nullable = false;
+    std::optional<bool> nullable{};  // none when the DataStore holds no value
     bool identity = false;
     bool primaryKey = false;
     qint32 primaryKeySequence = 0;  // position in the primary key

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace quorvane::catalogue {
@@ -11,7 +12,7 @@ struct ViewColumn {
     QString name{};
     QString type{};
     qint32 length = 0;
-    bool nullable = false;
+    std::optional<bool> nullable{};  // none when the DataStore holds no value
     bool primaryKey = false;
 };
 

@@ -21,6 +21,10 @@ using catalogue::View;
 QString Text(const RecordSet& rows, int position) { return rows.field(position).toText(); }
 qint32 Number(const RecordSet& rows, int position) { return rows.field(position).toInt(); }
 bool Flag(const RecordSet& rows, int position) { return rows.field(position).toBool(); }
+std::optional<bool> OptionalFlag(const RecordSet& rows, int position) {
+    if (rows.field(position).isNull()) return std::nullopt;
+    return Flag(rows, position);
+}
 
 // The objects of one kind by identity, to hang their children on. Built once the kind is
 // complete, so that no later insertion moves them.
@@ -133,7 +137,7 @@ class ParseLoader {
             [&](const RecordSet& rows) {
                 if (Table* table = tables_.value(Number(rows, 1))) {
                     table->columns.push_back({Number(rows, 0), Text(rows, 2), Text(rows, 3),
-                                              Number(rows, 4), Flag(rows, 5), Flag(rows, 6),
+                                              Number(rows, 4), OptionalFlag(rows, 5), Flag(rows, 6),
                                               Flag(rows, 7), Number(rows, 8), Text(rows, 9)});
                 }
             });
@@ -249,7 +253,7 @@ class ParseLoader {
             [&](const RecordSet& rows) {
                 if (View* view = views_.value(Number(rows, 1))) {
                     view->columns.push_back({Number(rows, 0), Text(rows, 2), Text(rows, 3),
-                                             Number(rows, 4), Flag(rows, 5), Flag(rows, 6)});
+                                             Number(rows, 4), OptionalFlag(rows, 5), Flag(rows, 6)});
                 }
             });
     }

@@ -2,6 +2,9 @@
 
 namespace quorvane {
 
-ObjectPageBuilders DefaultObjectPageBuilders() { return {}; }
+ObjectPageBuilders DefaultObjectPageBuilders() {
+    return {&CreateTablesListAndTablesPages, &CreateViewsListAndTablesPages,
+            &CreateStoredProceduresListAndTablesPages, &CreateTriggersListAndTablesPages};
+}
 
 }  // namespace quorvane

@@ -6,9 +6,17 @@ namespace quorvane {
 
 class DocBuilderClass;
 
-// The writers of the object pages (list page and one page per object, the kind's text report
-// and RTF sections, the kind's HTML Help index items). BuildDocumentation calls each one, in
-// this order, when the project documents that kind; an empty one writes nothing.
+// The object page writers. Each writes, for every database of the loaded parse, its kind's list
+// page and one page per object, the kind's text report and RTF sections and the kind's HTML Help
+// index items, all from builder.DocParse().
+void CreateTablesListAndTablesPages(DocBuilderClass& builder);
+void CreateViewsListAndTablesPages(DocBuilderClass& builder);
+// Stored procedures and functions alike, whichever of the two the project documents.
+void CreateStoredProceduresListAndTablesPages(DocBuilderClass& builder);
+void CreateTriggersListAndTablesPages(DocBuilderClass& builder);
+
+// The writers a build calls, in this order, when the project documents that kind; an empty one
+// writes nothing. Tests of the build driver put stand-ins in their place.
 struct ObjectPageBuilders {
     std::function<void(DocBuilderClass&)> CreateTablesListAndTablesPages;
     std::function<void(DocBuilderClass&)> CreateViewsListAndTablesPages;
@@ -21,9 +29,7 @@ struct ObjectPageBuilders {
     }
 };
 
-// The object page writers every build uses. None is written yet, so a build produces the site
-// frame, the database and summary pages, the reports' envelopes and the HTML Help files; the
-// links those pages hold to the object pages stay unresolved until the writers exist.
+// The four writers above.
 ObjectPageBuilders DefaultObjectPageBuilders();
 
 }  // namespace quorvane

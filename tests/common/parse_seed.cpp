@@ -56,7 +56,8 @@ qint32 ParseSeed::column(qint32 tableID, const SeedColumn& column) {
         "INSERT INTO t_TableColumns (fk_TableID, IsNullable, IsIdentity, IsPrimaryKey, "
         "PrimaryKeySequence, Length, TypeName, ColumnName, ColumnDescription) VALUES (" +
         Number(tableID) + ", " + SqlFlag(column.nullable) + ", " + SqlFlag(column.identity) + ", " +
-        SqlFlag(column.primaryKey) + ", 0, " + Number(column.length) + ", " + Text(column.type) +
+        SqlFlag(column.primaryKey) + ", " + Number(column.primaryKeySequence) + ", " +
+        Number(column.length) + ", " + Text(column.type) +
         ", " + Text(column.name) + ", " + Text(column.description) + ")");
 }
 

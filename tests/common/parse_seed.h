@@ -20,6 +20,7 @@ struct SeedColumn {
     bool primaryKey = false;
     bool identity = false;
     QString description = {};
+    qint32 primaryKeySequence = 0;
 };
 
 struct SeedTrigger {

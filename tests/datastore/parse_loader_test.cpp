@@ -92,11 +92,11 @@ TEST(ParseLoader, EveryKindOfRowWithItsNamesAndTextsAsStored) {
     EXPECT_EQ(key.name, U("名前"));
     EXPECT_EQ(key.type, "int(11) unsigned");
     EXPECT_EQ(key.length, 11);
-    EXPECT_FALSE(key.nullable);
+    EXPECT_EQ(key.nullable, false);
     EXPECT_TRUE(key.primaryKey);
     EXPECT_TRUE(key.identity);
     EXPECT_EQ(key.description, "key\r\nline two");
-    EXPECT_TRUE(table.columns[1].nullable);
+    EXPECT_EQ(table.columns[1].nullable, true);
     EXPECT_FALSE(table.columns[1].primaryKey);
     EXPECT_FALSE(table.columns[1].identity);
 
@@ -139,7 +139,7 @@ TEST(ParseLoader, EveryKindOfRowWithItsNamesAndTextsAsStored) {
     EXPECT_EQ(column.name, "x");
     EXPECT_EQ(column.type, "bigint(1)");
     EXPECT_EQ(column.length, 1);
-    EXPECT_TRUE(column.nullable);
+    EXPECT_EQ(column.nullable, true);
     EXPECT_TRUE(column.primaryKey);
 
     ASSERT_EQ(database.routines.size(), 2u);

@@ -100,8 +100,9 @@ TEST(BuildDocumentation, ProgressRangeFromTheObjectCount) {
     };
     const Case cases[] = {
         // 2 databases: 12 + 13 objects = 25; helpShare 2 (2.5 to even), compileShare 10, step 0.
-        {"25 objects with HTML Help", true, true, 37, 10},
-        {"25 objects", true, false, 25, 0},
+        // Table, view and routine pages advance the bar by 1 each (22), trigger pages do not.
+        {"25 objects with HTML Help", true, true, 37, 32},
+        {"25 objects", true, false, 25, 22},
         {"nothing to document: the range stays", false, true, 100, 0},
     };
     for (const Case& c : cases) {
@@ -220,7 +221,9 @@ TEST(BuildDocumentation, CompiledHelpFileHoldsEveryPage) {
     chmls.start("chmls", {"list", folder + "/My Shop.chm"});
     ASSERT_TRUE(chmls.waitForFinished());
     const QString listing = QString::fromUtf8(chmls.readAllStandardOutput());
-    ASSERT_EQ(builder.FilesCreated().size(), 4);
+    // The frame, the database page, the table page and the five list pages.
+    ASSERT_EQ(builder.FilesCreated().size(), 10);
+    ASSERT_TRUE(builder.FilesCreated().contains("Database_1_Table_1.htm"));
     for (const QString& page : builder.FilesCreated())
         EXPECT_TRUE(listing.contains(" /" + page + "\n")) << page.toStdString();
 }

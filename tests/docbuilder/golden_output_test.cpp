@@ -1,5 +1,7 @@
-// A whole output folder, built from one parse with odd names, compared byte for byte with the
-// expected files under tests/golden/documentation. QUORVANE_UPDATE_GOLDEN=1 rewrites them.
+// Whole output folders, built from one parse with odd names and the edge cases of every page
+// kind, compared byte for byte with the expected files under tests/golden/documentation (every
+// option on) and tests/golden/documentation_plain (descriptions and colour coding off).
+// QUORVANE_UPDATE_GOLDEN=1 rewrites them.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,22 +11,30 @@
 #include <algorithm>
 
 #include "build_fixture.h"
+#include "datastore/datastore_class.h"
 #include "platform/text_file.h"
 
 namespace quorvane::testing {
 namespace {
 
-const QString kGoldenFolder = QStringLiteral(QUORVANE_GOLDEN_DIR "/documentation");
 const QString kProject = QStringLiteral("Shop & Co");
 // The build's "now": the summary page says when the documentation was made.
 const QDateTime kBuildTime(QDate(2024, 6, 1), QTime(9, 5, 30));
 const QDate kParseDay(2024, 3, 5);
 
+struct FixtureIndex {
+    QString name;
+    QString description;
+    QStringList columns;
+};
+
 struct FixtureTable {
     QString name;
+    QString description;
     QString primaryKeyName;
     QList<SeedColumn> columns;
     QList<SeedTrigger> triggers;
+    QList<FixtureIndex> indexes;
 };
 
 struct FixtureView {
@@ -54,45 +64,57 @@ struct FixtureDatabase {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 // Two servers whose names sort differently with and without regard to case, three databases
-// (two on one server), and names with markup characters, an apostrophe, a "|", Greek and CJK.
+// (two on one server; one without tables, one without views and routines), names with markup
+// characters, an apostrophe, a "|", Greek and CJK; a column that is identity and primary key,
+// a three-column primary key stored out of key order, indexes on one and two columns, lengths
+// of 0, a nullable flag the DataStore holds no value for, triggers on several events, and
+// sources with comments, markup characters, tabs and bare line feeds.
 QList<FixtureDatabase> Fixture() {
-    const SeedColumn id{"id", "int(11)", 11, false, true};
+    const SeedColumn id{"id", "int(11)", 11, false, true, true, {}, 1};
     return {
         {"shop",
          "Beta.example",
          "Orders & customers <main>",
          {
              {"customers",
-              "",
+              "People who order <b>things</b>",
+              "PRIMARY",
               {id,
                {"name", "varchar(50)", 50, true, false, false, "Full name"},
                {"e-mail <primary>", "varchar(255)", 255, true}},
-              {}},
-             {"o'clock", "", {{"when", "datetime", 0}, {"what's", "text", 0, true}}, {}},
+              {},
+              {{"PRIMARY", "Primary key", {"id"}}, {"ix_name_mail", "", {"name", "e-mail <primary>"}}}},
+             {"o'clock", "", "", {{"when", "datetime", 0}, {"what's", "text", 0, true}}, {}, {}},
              {"orders",
+              "",
               "PRIMARY",
-              {{"order_id", "int(11)", 11, false, true},
-               {"line", "int(11)", 11, false, true},
+              {{"order_id", "int(11)", 11, false, true, true, {}, 2},
+               {"line", "int(11)", 11, false, true, false, {}, 3},
+               {"shop_id", "int(11)", 11, false, true, false, {}, 1},
                {"customer_id", "int(11) unsigned", 11},
                {"total", "decimal(10,2)", 10, true}},
               {{"orders_bi", true, false, false, "BEGIN SET NEW.total = 0; END"},
-               {"orders_ad", false, false, true, "DELETE FROM audit WHERE id = OLD.order_id"}}},
-             {"prices|old", "", {{"sku|code", "varchar(20)", 20, false, true}}, {}},
+               {"orders_ad", false, false, true, "DELETE FROM audit WHERE id = OLD.order_id"},
+               {"orders_aid", true, false, true, "INSERT INTO audit VALUES (NEW.order_id)"}},
+              {{"ix_customer_total", "Plain index on customer & total",
+                {"customer_id", "total"}}}},
+             {"prices|old", "", "", {{"sku|code", "varchar(20)", 20, false, true}}, {}, {}},
          },
          {{"big <&> orders",
            "CREATE VIEW `big <&> orders` AS select order_id, total from orders where total > 100",
            "Orders over 100 & more",
-           {{"order_id", "int(11)", 11}, {"total", "decimal(10,2)", 10, true}}}},
+           {{"order_id", "int(11)", 11, false, true}, {"total", "decimal(10,2)", 10, true}}}},
          {{"add_order",
            false,
-           "CREATE PROCEDURE add_order(IN c INT)\nBEGIN\n  INSERT INTO orders (customer_id) "
+           "CREATE PROCEDURE add_order(IN c INT)\nBEGIN\n\tINSERT INTO orders (customer_id) "
            "VALUES (c); -- a new order\nEND",
            "Adds an order",
            {{"c", "int", "Input", 10}}},
           {"order_total",
            true,
-           "CREATE FUNCTION order_total(o INT) RETURNS decimal(10,2)\nRETURN (SELECT SUM(total) "
-           "FROM orders WHERE order_id = o)",
+           "CREATE FUNCTION order_total(o INT) RETURNS decimal(10,2)\n/* sums the lines\n   of "
+           "one order */\nRETURN (SELECT SUM(total) FROM orders WHERE order_id = o AND total <> "
+           "0 AND note = 'a&b {x}\\\\y')",
            "",
            {{"o", "int", "Input", 10}, {"", "decimal", "Return Value", 10.2}}}}},
         {U("Ἀρχεῖο"),
@@ -100,13 +122,17 @@ QList<FixtureDatabase> Fixture() {
          U("顧客データの保管庫 — archive"),
          {
              {U("Ωmega"),
+              U("Τελευταίο"),
               "",
               {{U("α"), "int(11)", 11, false, true}, {U("β"), "varchar(10)", 10, true}},
+              {},
               {}},
              {U("顧客"),
               "",
+              "",
               {{U("名前"), "varchar(40)", 40, false, false, false, U("氏名")}},
-              {{U("顧客_監査"), true, true, false, U("BEGIN SET NEW.名前 = TRIM(NEW.名前); END")}}},
+              {{U("顧客_監査"), true, true, false, U("BEGIN SET NEW.名前 = TRIM(NEW.名前); END")}},
+              {}},
          },
          {},
          {}},
@@ -122,89 +148,40 @@ QList<FixtureDatabase> Fixture() {
     };
 }
 
-// One HTML Help index item as an object page writer records it.
-struct IndexItem {
-    QString name, type, fileName, bookmark;
-    qint32 databaseID, tableID, viewID;
-};
-
-// The index items the object page writers record, each writer's in its order. The writers
-// themselves are not part of this output yet: these stand in for their index items, so that
-// the index and contents files are built from a realistic collection.
-struct RecordedItems {
-    QList<IndexItem> tables, views, routines, triggers;
-};
-
-RecordedItems SeedFixture(ParseSeed& seed) {
-    RecordedItems items;
+void SeedFixture(TestContext& t, ParseSeed& seed) {
     QHash<QString, qint32> connections;
     for (const FixtureDatabase& database : Fixture()) {
         if (!connections.contains(database.server))
             connections[database.server] = seed.connection(database.server);
         const qint32 db =
             seed.database(database.name, connections[database.server], database.description);
-        const QString d = QString::number(db);
-        QList<std::pair<QString, IndexItem>> triggers;
         for (const FixtureTable& table : database.tables) {
-            const qint32 tableID = seed.table(db, table.name, "", table.primaryKeyName);
-            const QString page = "Database_" + d + "_Table_" + QString::number(tableID) + ".htm";
-            items.tables.append({table.name, "Table", page, "", db, tableID, 0});
-            qint32 keyColumns = 0;
-            for (const SeedColumn& column : table.columns) {
-                const qint32 columnID = seed.column(tableID, column);
-                items.tables.append(
-                    {column.name, "Column", page, QString::number(columnID), db, tableID, 0});
-                if (column.primaryKey) ++keyColumns;
-            }
-            if (keyColumns > 1) {
-                items.tables.append({table.primaryKeyName, "Compound Primary Key", page,
-                                     table.primaryKeyName, db, tableID, 0});
-            }
-            for (const SeedTrigger& trigger : table.triggers) {
-                const qint32 triggerID = seed.trigger(tableID, trigger);
-                triggers.append(
-                    {trigger.name,
-                     {trigger.name, "Trigger",
-                      "Database_" + d + "_Trigger_" + QString::number(triggerID) + ".htm", "", db,
-                      0, 0}});
+            const qint32 tableID =
+                seed.table(db, table.name, table.description, table.primaryKeyName);
+            QHash<QString, qint32> columnIDs;
+            for (const SeedColumn& column : table.columns)
+                columnIDs[column.name] = seed.column(tableID, column);
+            for (const SeedTrigger& trigger : table.triggers) seed.trigger(tableID, trigger);
+            for (const FixtureIndex& index : table.indexes) {
+                const qint32 indexID = seed.index(tableID, index.name, index.description);
+                for (const QString& column : index.columns)
+                    seed.indexColumn(indexID, columnIDs.value(column));
             }
         }
         for (const FixtureView& view : database.views) {
             const qint32 viewID = seed.view(db, view.name, view.text, view.description);
-            const QString page = "Database_" + d + "_View_" + QString::number(viewID) + ".htm";
-            items.views.append({view.name, "View", page, "", db, 0, viewID});
-            for (const SeedColumn& column : view.columns) {
-                const qint32 columnID = seed.viewColumn(viewID, column);
-                items.views.append(
-                    {column.name, "Column", page, QString::number(columnID), db, 0, viewID});
-            }
+            for (const SeedColumn& column : view.columns) seed.viewColumn(viewID, column);
         }
         for (const FixtureRoutine& routine : database.routines) {
             const qint32 routineID = seed.routine(db, routine.name, routine.isFunction,
                                                   routine.text, routine.description);
             for (const SeedParameter& parameter : routine.parameters)
                 seed.parameter(routineID, parameter);
-            items.routines.append(
-                {routine.name, routine.isFunction ? "Function" : "Stored Procedure",
-                 "Database_" + d + (routine.isFunction ? "_Function_" : "_StoredProcedure_") +
-                     QString::number(routineID) + ".htm",
-                 "", db, 0, 0});
         }
-        // Trigger pages come in name order within each database.
-        std::stable_sort(triggers.begin(), triggers.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& trigger : triggers) items.triggers.append(trigger.second);
     }
-    return items;
-}
-
-std::function<void(DocBuilderClass&)> Recorder(const QList<IndexItem>& items) {
-    return [items](DocBuilderClass& builder) {
-        for (const IndexItem& i : items) {
-            builder.StoreHTMLHelpIndexContent(i.name, i.type, i.fileName, i.bookmark, i.databaseID,
-                                              i.tableID, i.viewID);
-        }
-    };
+    // A nullable flag that the DataStore holds no value for.
+    ConnectedDataStore(t.dataStore())
+        .ExecuteSQL("UPDATE t_TableColumns SET IsNullable = NULL WHERE ColumnName = 'line'");
 }
 
 // An hhc in the program folder that writes a small help file and one line of output.
@@ -256,8 +233,8 @@ std::string FirstDifference(const QByteArray& actual, const QByteArray& expected
     return "same lines";
 }
 
-void RewriteGoldenFiles(const std::map<QString, QByteArray>& files) {
-    QDir golden(kGoldenFolder);
+void RewriteGoldenFiles(const QString& goldenFolder, const std::map<QString, QByteArray>& files) {
+    QDir golden(goldenFolder);
     golden.mkpath(".");
     for (const QString& stale : golden.entryList(QDir::Files)) golden.remove(stale);
     for (const auto& [name, bytes] : files) {
@@ -267,33 +244,56 @@ void RewriteGoldenFiles(const std::map<QString, QByteArray>& files) {
     }
 }
 
-TEST(GoldenOutput, WholeOutputFolderMatchesTheExpectedFiles) {
+// One configuration of the project and the folder holding its expected files.
+struct GoldenCase {
+    const char* folder;
+    void (*configure)(ProjectSettings&);
+};
+
+const GoldenCase kGoldenCases[] = {
+    // Every output and option on, the default colours.
+    {"documentation",
+     [](ProjectSettings& settings) {
+         settings.HTMLHelpOutput = true;
+         settings.TextOutput = true;
+         settings.RTFOutput = true;
+         settings.RTFShowDescriptions = true;
+         settings.ColourCodeSource = true;
+         settings.DocumentTableColumnDescriptions = true;
+         settings.ReportHeaderHTML = "<meta name=\"robots\" content=\"noindex\">";
+         settings.ReportFooterHTML = "<p><small>Internal &amp; confidential</small></p>";
+         settings.ReportTableHeaderBGColour = "#8888DD";
+         settings.ReportTableHeaderFGColour = "#000000";
+         settings.ReportTableBodyBGColour = "#BBBBDD";
+         settings.ReportTableBodyFGColour = "#000000";
+     }},
+    // No descriptions and no colour coding, the RTF report in its plain layout, the user's own
+    // colours.
+    {"documentation_plain",
+     [](ProjectSettings& settings) {
+         settings.TextOutput = true;
+         settings.RTFOutput = true;
+         settings.ReportTableHeaderBGColour = "#204060";
+         settings.ReportTableHeaderFGColour = "#FFFFFF";
+         settings.ReportTableBodyBGColour = "#F0F0E0";
+         settings.ReportTableBodyFGColour = "#303030";
+     }},
+};
+
+class GoldenOutput : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenOutput, WholeOutputFolderMatchesTheExpectedFiles) {
+    const QString goldenFolder = QStringLiteral(QUORVANE_GOLDEN_DIR "/") + GetParam().folder;
     TestContext t;
     InstallCompiler(t);
     ParseSeed seed(t.dataStore(), kProject);
-    const RecordedItems items = SeedFixture(seed);
+    SeedFixture(t, seed);
 
     ProjectSettings settings = AllKindsProject(kProject);
-    settings.HTMLHelpOutput = true;
-    settings.TextOutput = true;
-    settings.RTFOutput = true;
-    settings.RTFShowDescriptions = true;
-    settings.ColourCodeSource = true;
-    settings.DocumentTableColumnDescriptions = true;
-    settings.ReportHeaderHTML = "<meta name=\"robots\" content=\"noindex\">";
-    settings.ReportFooterHTML = "<p><small>Internal &amp; confidential</small></p>";
-    settings.ReportTableHeaderBGColour = "#8888DD";
-    settings.ReportTableHeaderFGColour = "#000000";
-    settings.ReportTableBodyBGColour = "#BBBBDD";
-    settings.ReportTableBodyFGColour = "#000000";
+    GetParam().configure(settings);
     t.project() = settings;
 
-    ObjectPageBuilders pages;
-    pages.CreateTablesListAndTablesPages = Recorder(items.tables);
-    pages.CreateViewsListAndTablesPages = Recorder(items.views);
-    pages.CreateStoredProceduresListAndTablesPages = Recorder(items.routines);
-    pages.CreateTriggersListAndTablesPages = Recorder(items.triggers);
-    DocBuilderClass builder(t.dataStore(), t.project(), pages);
+    DocBuilderClass builder(t.dataStore(), t.project());
     builder.SetClock([] { return kBuildTime; });
     const QString folder = t.path("out");
     QDir().mkpath(folder);
@@ -307,18 +307,20 @@ TEST(GoldenOutput, WholeOutputFolderMatchesTheExpectedFiles) {
     std::map<QString, QByteArray> actual = FolderFiles(folder);
     // The compiled help file is the compiler's, not the builder's: it only has to be there.
     const QString helpFile = kProject + ".chm";
-    ASSERT_TRUE(actual.count(helpFile)) << "no compiled help file";
-    EXPECT_FALSE(actual[helpFile].isEmpty());
-    actual.erase(helpFile);
+    if (settings.HTMLHelpOutput) {
+        ASSERT_TRUE(actual.count(helpFile)) << "no compiled help file";
+        EXPECT_FALSE(actual[helpFile].isEmpty());
+        actual.erase(helpFile);
+    }
     for (auto& [name, bytes] : actual) bytes = WithCLocaleDates(bytes);
 
     if (qEnvironmentVariableIntValue("QUORVANE_UPDATE_GOLDEN") == 1) {
-        RewriteGoldenFiles(actual);
-        GTEST_SKIP() << "expected files rewritten in " << kGoldenFolder.toStdString();
+        RewriteGoldenFiles(goldenFolder, actual);
+        GTEST_SKIP() << "expected files rewritten in " << goldenFolder.toStdString();
     }
 
-    const std::map<QString, QByteArray> expected = FolderFiles(kGoldenFolder);
-    ASSERT_FALSE(expected.empty()) << "no expected files in " << kGoldenFolder.toStdString();
+    const std::map<QString, QByteArray> expected = FolderFiles(goldenFolder);
+    ASSERT_FALSE(expected.empty()) << "no expected files in " << goldenFolder.toStdString();
     for (const auto& [name, bytes] : expected) {
         const auto found = actual.find(name);
         if (found == actual.end()) {
@@ -332,6 +334,11 @@ TEST(GoldenOutput, WholeOutputFolderMatchesTheExpectedFiles) {
         EXPECT_TRUE(expected.count(name)) << "extra file: " << name.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Configurations, GoldenOutput, ::testing::ValuesIn(kGoldenCases),
+                         [](const auto& info) {
+                             return QString(info.param.folder).remove('_').toStdString();
+                         });
 
 }  // namespace
 }  // namespace quorvane::testing

@@ -91,7 +91,12 @@ TEST(HTMLHelp, ProjectFileListsThePagesWritten) {
               "Default.htm\r\n"
               "Databases.htm\r\n"
               "Database_1.htm\r\n"
-              "Introduction.htm\r\n");
+              "Introduction.htm\r\n"
+              "Database_1_Tables.htm\r\n"
+              "Database_1_Views.htm\r\n"
+              "Database_1_StoredProcedures.htm\r\n"
+              "Database_1_Functions.htm\r\n"
+              "Database_1_Triggers.htm\r\n");
 }
 
 TEST(HTMLHelp, ContentsWithoutDatabasesAndIndexOfEveryItem) {

@@ -101,7 +101,11 @@ TEST(SiteFrame, ReportLinksAndTextReports) {
         "Shop database Sales\" target=\"mainFrame\">Sales</a><br>\r\n"
         "</p>\r\n" +
         kCredit));
-    EXPECT_EQ(ReadFileText(folder + "/Shop_Sales.txt"), "DATABASE SALES\r\n\r\n");
+    // Procedures and functions have their sections whichever of them the project documents.
+    EXPECT_EQ(ReadFileText(folder + "/Shop_Sales.txt"),
+              "DATABASE SALES\r\n\r\n"
+              "STORED PROCEDURES\r\n\r\nNo stored procedures were found.\r\n\r\n"
+              "FUNCTIONS\r\n\r\nNo functions were found.\r\n\r\n");
 
     const QString database = ReadFileText(folder + "/Database_1.htm");
     EXPECT_FALSE(database.contains("Functions"));
