@@ -11,6 +11,7 @@
 #include "datastore/datastore_class.h"
 #include "datastore/parse_loader.h"
 #include "docbuilder/html_help_compiler.h"
+#include "docbuilder/html_help_staging.h"
 #include "docbuilder/output_names.h"
 #include "docbuilder/progress_plan.h"
 #include "docbuilder/rtf_report.h"
@@ -182,37 +183,42 @@ void DocBuilderClass::buildHTMLHelp(qint32 step, qint32 compileShare) {
 void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
     Display& display = reporter().display();
     const QString& projectName = project_.ProjectName;
+    const QString projectFile = ProjectFileName(projectName, ".hhp");
     const QString chmFile = ProjectFileName(projectName, ".chm");
     const QString chmPath = DocFolderPath_ + '/' + chmFile;
     const ErrorContext where{"DocBuilderClass", "BuildDocumentation", "", "",
                              "Compiling HTML Help"};
 
     status("Compiling project HTML Help documentation");
-    const HTMLHelpCompilerCommand command = FindHTMLHelpCompiler(
-        reporter().programFolder(), DocFolderPath_ + '/' + ProjectFileName(projectName, ".hhp"));
+    // A help file left by an earlier build must not pass for this build's.
+    QFile::remove(chmPath);
+    const HTMLHelpStagingFolder staging(DocFolderPath_);
+    const QString failedStaging = stageHTMLHelp(staging, projectFile);
+    const HTMLHelpCompilerCommand command =
+        FindHTMLHelpCompiler(reporter().programFolder(), staging.path() + '/' + projectFile);
     log("Compiling project HTML Help documentation. Command used: " + command.CommandLine());
     IncrementProgress(display, step);
 
-    if (command.program.isEmpty()) {
+    if (!failedStaging.isEmpty()) {
+        ReportError(reporter(), -1, failedStaging, where);
+    } else if (command.program.isEmpty()) {
         ReportError(reporter(), -1,
                     "No HTML Help compiler was found: neither an executable hhc in " +
                         reporter().programFolder() + " nor chmcmd on the PATH",
                     where);
     } else {
-        // A help file left by an earlier build must not pass for this build's.
-        QFile::remove(chmPath);
         const std::chrono::milliseconds timeLimit = compileTimeLimit_.For(FilesCreated_.size());
         const ChildProcessResult run =
-            ExecCmd(command.program, command.arguments, DocFolderPath_, timeLimit);
+            ExecCmd(command.program, command.arguments, staging.path(), timeLimit);
         // The compiler's own log file is named in the project file; chmcmd does not write it.
         const QString logFile = ProjectFileName(projectName, "_HTMLHelpLog.txt");
         CreateFile(DocFolderPath_, logFile, QString::fromUtf8(run.output));
         QString failure;
         if (run.timedOut) {
-            // Whatever it wrote before it was ended is not a help file.
-            QFile::remove(chmPath);
+            // Whatever it wrote before it was ended is not a help file; it goes with the folder.
             failure = "it was ended after running for " + DurationText(timeLimit);
-        } else if (QFileInfo(chmPath).size() <= 0) {
+        } else if (QFileInfo(staging.path() + '/' + chmFile).size() <= 0 ||
+                   !staging.moveOut(chmFile)) {
             // chmcmd exits 0 even when it fails: only a non-empty help file counts as compiled.
             failure = "exit code " + QString::number(run.exitCode);
         }
@@ -224,6 +230,26 @@ void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
         }
     }
     IncrementProgress(display, compileShare);
+}
+
+QString DocBuilderClass::stageHTMLHelp(const HTMLHelpStagingFolder& staging,
+                                       const QString& projectFile) {
+    if (staging.path().isEmpty())
+        return "Cannot make a folder for the HTML Help compiler: " + staging.errorText();
+    const QString& projectName = project_.ProjectName;
+    const QString navigationPage = QStringLiteral("Databases.htm");
+    QStringList files = FilesCreated_;
+    files << projectFile << ProjectFileName(projectName, ".hhk")
+          << ProjectFileName(projectName, ".hhc");
+    for (const QString& file : std::as_const(files)) {
+        if (file == navigationPage) continue;
+        if (!staging.linkFile(file))
+            return "Cannot show " + file + " to the HTML Help compiler in " + staging.path();
+    }
+    CreateFile(staging.path(), navigationPage,
+               PageHTML("Databases", "Databases",
+                        GetDatabaseListPageHTML(NavigationFor::HelpFile), true));
+    return {};
 }
 
 ChildProcessResult DocBuilderClass::ExecCmd(const QString& program, const QStringList& arguments,

@@ -18,6 +18,7 @@ namespace quorvane {
 
 class DataStoreAccess;
 class DataStoreClass;
+class HTMLHelpStagingFolder;
 class Reporter;
 struct ErrorContext;
 
@@ -81,8 +82,12 @@ class DocBuilderClass {
     // Site frame (site_frame.cpp, database_pages.cpp).
     // The frameset of Default.htm.
     QString GetDefaultPageHTML() const;
-    // The body of the navigation page Databases.htm; creates the text reports when asked to.
-    QString GetDatabaseListPageHTML();
+    // Who the navigation page is for: the site, which links the report files beside it, or the
+    // HTML Help file, which holds none of them.
+    enum class NavigationFor { Site, HelpFile };
+    // The body of the navigation page Databases.htm. For the site it also creates the text
+    // reports when the build makes them.
+    QString GetDatabaseListPageHTML(NavigationFor target = NavigationFor::Site);
     // Writes Database_{DatabaseID}.htm for every database of the project and Introduction.htm.
     void CreateDatabasePages();
 
@@ -133,6 +138,9 @@ class DocBuilderClass {
     bool UseRTFDescriptions() const { return UseRTFDescriptions_; }
 
   private:
+    // The page skeleton around HTMLBody, as CreatePage writes it.
+    QString PageHTML(const QString& PageTitle, const QString& HTMLTitle, const QString& HTMLBody,
+                     bool AddBodyTags) const;
     void status(const QString& text);
     void statusAndLog(const QString& text);
     void log(const QString& text);
@@ -140,6 +148,9 @@ class DocBuilderClass {
     void buildObjectPages();
     void buildHTMLHelp(qint32 helpShare, qint32 compileShare);
     void compileHTMLHelp(qint32 step, qint32 compileShare);
+    // Fills the compiler's folder: the pages, with the navigation page in its help file version,
+    // and the project, index and contents files. Empty, or what failed.
+    QString stageHTMLHelp(const HTMLHelpStagingFolder& staging, const QString& projectFile);
 
     DataStoreAccess& access_;
     const ProjectSettings& project_;

@@ -33,9 +33,7 @@ HTMLHelpCompilerCommand FindHTMLHelpCompiler(const QString& programFolder,
     if (own.isFile() && own.isExecutable()) return {own.absoluteFilePath(), {projectFilePath}};
     const QString chmcmd = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
     if (chmcmd.isEmpty()) return {};
-    // The site's links to object pages that a build does not write are not the compiler's
-    // business: only the pages the project file lists go into the help file.
-    return {chmcmd, {QStringLiteral("--no-html-scan"), projectFilePath}};
+    return {chmcmd, {projectFilePath}};
 }
 
 }  // namespace quorvane

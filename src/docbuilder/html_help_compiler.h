@@ -31,7 +31,8 @@ struct HTMLHelpCompileTimeLimit {
 QString DurationText(std::chrono::milliseconds duration);
 
 // An executable named hhc in the program folder when there is one, otherwise chmcmd from the
-// PATH. The compiler runs in the output folder, where chmcmd writes the compiled file.
+// PATH. The compiler runs in the folder of the project file, where chmcmd writes the compiled
+// file.
 HTMLHelpCompilerCommand FindHTMLHelpCompiler(const QString& programFolder,
                                              const QString& projectFilePath);
 

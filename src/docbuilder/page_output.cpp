@@ -31,16 +31,9 @@ TextEncoding EncodingForFile(const QString& fileName) {
 
 }  // namespace
 
-void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& FolderName,
-                                 const QString& FileName, const QString& HTMLTitle,
-                                 const QString& HTMLBody, bool AddBodyTags) {
+QString DocBuilderClass::PageHTML(const QString& PageTitle, const QString& HTMLTitle,
+                                  const QString& HTMLBody, bool AddBodyTags) const {
     const ProjectSettings& project = project_;
-    AppendToCurrentLog(
-        reporter(),
-        "Creating file " +
-            VisibleControlCharacters(FolderName + "/" + FileName + " (" + HTMLTitle + ")") + kCrLf);
-    FilesCreated_.append(FileName);
-
     CConCat page;
     page.Cat("<html>" + kCrLf);
     page.Cat("<head>" + kCrLf);
@@ -57,8 +50,20 @@ void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& Folder
         page.Cat("</body>" + kCrLf);
     }
     page.Cat("</html>" + kCrLf);
+    return page.Text();
+}
 
-    if (const auto error = WriteTextFile(FolderName + "/" + FileName, page.Text(),
+void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& FolderName,
+                                 const QString& FileName, const QString& HTMLTitle,
+                                 const QString& HTMLBody, bool AddBodyTags) {
+    AppendToCurrentLog(
+        reporter(),
+        "Creating file " +
+            VisibleControlCharacters(FolderName + "/" + FileName + " (" + HTMLTitle + ")") + kCrLf);
+    FilesCreated_.append(FileName);
+
+    if (const auto error = WriteTextFile(FolderName + "/" + FileName,
+                                         PageHTML(PageTitle, HTMLTitle, HTMLBody, AddBodyTags),
                                          WriteMode::Replace, EncodingForFile(FileName))) {
         ReportError(reporter(), error->number, error->description,
                     {"DocBuilderClass", "CreatePage",

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cerrno>
@@ -20,20 +21,23 @@ void InstallRecordingCompiler(TestContext& t, bool writesHelpFile) {
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(
         "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"$(dirname \"$0\")/"
-        "hhc-call.txt\"\n");
+        "hhc-call.txt\"\n"
+        "cp Databases.htm \"$(dirname \"$0\")/hhc-navigation.htm\"\n");
     if (writesHelpFile) script.write("printf compiled > \"$(basename \"$1\" .hhp).chm\"\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// The log's own lines: no DataStore command lines, no page lines, no error blocks.
+// The log's own lines: no DataStore command lines, no page lines, no error blocks. The
+// compiler's folder has a name of its own in every build: it reads ".htmlhelp-*" here.
 QStringList StepLines(const QString& log) {
+    static const QRegularExpression compilerFolder(QStringLiteral("/\\.htmlhelp-[^/]+/"));
     QStringList steps;
     for (const QString& line : log.split("\r\n")) {
         if (line.isEmpty() || line.startsWith('\t') || line.startsWith("Creating file") ||
             line.startsWith("Documentation for project"))
             continue;
-        steps << line;
+        steps << QString(line).replace(compilerFolder, QStringLiteral("/.htmlhelp-*/"));
     }
     return steps;
 }
@@ -73,7 +77,7 @@ TEST(BuildDocumentation, StepsInOrderWithTheirStatusAndLogLines) {
                   "Building content for HTML Help index file Shop.hhk",
                   "Building content for HTML Help table of contents file Shop.hhc",
                   "Compiling project HTML Help documentation. Command used: " + t.path("hhc") +
-                      " \"" + folder + "/Shop.hhp\"",
+                      " \"" + folder + "/.htmlhelp-*/Shop.hhp\"",
                   "**Documentation generation completed for project 'Shop'**",
               }));
     EXPECT_EQ(
@@ -146,11 +150,27 @@ TEST(BuildDocumentation, HelpCompilerRunsWithArgumentsInTheOutputFolder) {
         InstallRecordingCompiler(t, c.writesHelpFile);
         ParseSeed seed(t.dataStore(), "My Shop");
         t.project() = AllKindsProject("My Shop");
-        const QString folder = BuildSite(t, seed.parseID(), {true, false, false});
-        // One argument, blank and all, and the output folder as working folder.
-        EXPECT_EQ(ReadFileText(t.path("hhc-call.txt")),
-                  QFileInfo(folder).canonicalFilePath() + "\n" + folder + "/My Shop.hhp\n");
+        const QString folder = BuildSite(t, seed.parseID(), {true, true, true});
+        // One argument, blank and all, in a folder of its own inside the output folder, which
+        // is gone once the build ends.
+        const QStringList call = ReadFileText(t.path("hhc-call.txt")).split('\n');
+        ASSERT_EQ(call.size(), 3);
+        const QString compilerFolder = call[1].section('/', 0, -2);
+        EXPECT_EQ(call[0], QFileInfo(folder).canonicalFilePath() + '/' +
+                               QFileInfo(compilerFolder).fileName());
+        EXPECT_EQ(QFileInfo(compilerFolder).path(), folder);
+        EXPECT_EQ(call[1], compilerFolder + "/My Shop.hhp");
+        EXPECT_FALSE(QFileInfo::exists(compilerFolder));
         EXPECT_EQ(QFileInfo(folder + "/My Shop.chm").exists(), c.writesHelpFile);
+        // The help file's navigation page links no report file beside the site: they are not
+        // inside the help file.
+        const QString siteNavigation = ReadFileText(folder + "/Databases.htm");
+        const QString helpNavigation = ReadFileText(t.path("hhc-navigation.htm"));
+        for (const char* report : {"My%20Shop.chm", "My%20Shop.rtf", "Text Reports:"}) {
+            EXPECT_TRUE(siteNavigation.contains(report)) << report;
+            EXPECT_FALSE(helpNavigation.contains(report)) << report;
+        }
+        EXPECT_TRUE(helpNavigation.contains("<a href=\"Introduction.htm\""));
         EXPECT_EQ(t.display().errorsBox.contains("did not produce"), c.reported);
         EXPECT_TRUE(ReadFileText(t.reporter().currentLogFile())
                         .contains("**Documentation generation completed for project 'My Shop'**"));
