@@ -13,6 +13,8 @@ const QList<std::pair<QString, bool ProjectSettings::*>> kSwitches = {
     {"--html-help", &ProjectSettings::HTMLHelpOutput},
     {"--text", &ProjectSettings::TextOutput},
     {"--rtf", &ProjectSettings::RTFOutput},
+    {"--rtf-descriptions", &ProjectSettings::RTFShowDescriptions},
+    {"--column-descriptions", &ProjectSettings::DocumentTableColumnDescriptions},
     {"--colour-code", &ProjectSettings::ColourCodeSource},
     {"--tables", &ProjectSettings::DocumentTables},
     {"--views", &ProjectSettings::DocumentViews},
