@@ -4,12 +4,12 @@
 // extraction bench: 1,000 tables of 5 to 40 columns with foreign keys, 200 triggers, 100 views
 // and 300 routines (200 procedures, 100 functions) with parameters, in one database.
 //
-//   document_bench [--scale N] [--runs N] [--details]
+//   document_bench [--scale N] [--runs N] [--frame-only]
 //
 // Prints the median and the fastest of the runs; each run is a fresh builder over the same
 // DataStore and output folder, with the run's log and DataStore command lines written as in
-// a real run. --details installs object page writers that write nothing, so the build reads
-// the objects' columns, keys and parameters as a build with object pages does.
+// a real run. --frame-only leaves the object pages out: the site frame, the database pages
+// and the reports' envelopes alone.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -175,10 +175,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int scale = 1;
     int runs = 7;
-    bool details = false;
+    bool frameOnly = false;
     const QStringList arguments = app.arguments();
     for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--details") details = true;
+        if (arguments[i] == "--frame-only") frameOnly = true;
         if (i + 1 >= arguments.size()) continue;
         if (arguments[i] == "--scale") scale = std::max(1, arguments[i + 1].toInt());
         if (arguments[i] == "--runs") runs = std::max(1, arguments[i + 1].toInt());
@@ -223,8 +223,8 @@ int main(int argc, char** argv) {
         session.reporter().beginRun(log);
         QElapsedTimer timer;
         timer.start();
-        quorvane::ObjectPageBuilders pages;
-        if (details) pages.CreateTablesListAndTablesPages = [](quorvane::DocBuilderClass&) {};
+        const quorvane::ObjectPageBuilders pages =
+            frameOnly ? quorvane::ObjectPageBuilders{} : quorvane::DefaultObjectPageBuilders();
         quorvane::DocBuilderClass builder(access, project, pages);
         builder.SetDataStoreConnectionString(access.connectionString());
         builder.BuildDocumentation(parseID, folder, true, false, true, true, true, true);
@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
     std::sort(times.begin(), times.end());
     std::printf(
         "BuildDocumentation (HTML, text, RTF%s): median %.1f ms, fastest %.1f ms, %d runs\n",
-        details ? ", objects' details read" : "",
+        frameOnly ? ", frame only" : ", object pages",
         static_cast<double>(times[times.size() / 2]) / 1e6,
         static_cast<double>(times.front()) / 1e6, runs);
     return 0;
