@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "platform/text_file.h"
+
 namespace quorvane {
 
 QString EscapeHTML(const QString& text) {
@@ -38,7 +40,7 @@ QString EscapeRTF(const QString& text) {
         if (c == '\\' || c == '{' || c == '}') escaped += '\\';
         escaped += c;
     }
-    return escaped;
+    return QString::fromLatin1(EncodeText(escaped, TextEncoding::RtfAscii));
 }
 
 QString FileLink(const QString& fileName) {

@@ -9,8 +9,8 @@ namespace quorvane {
 // Characters beyond ASCII are left to the page writer, which turns them into numeric references.
 QString EscapeHTML(const QString& text);
 
-// Plain text made safe inside an RTF group: \ { } get their backslash. Characters beyond
-// ASCII are left to the RTF writer, which turns them into \uN? escapes.
+// Plain text made safe inside an RTF group: \ { } get their backslash and characters beyond
+// ASCII become \uN? escapes, so the result is ASCII and markers added to it stay intact.
 QString EscapeRTF(const QString& text);
 
 // A file name of the output folder as an href or src value: percent-encoded, so that blanks,

@@ -17,9 +17,9 @@ QRegularExpression MakeExpression(const QString& pattern, bool ignoreCase) {
     return QRegularExpression(pattern, options);
 }
 
-// Expands $1..$99 and $$ in a replacement text against one match.
-QString ExpandReplacement(const QString& replaceWith, const QRegularExpressionMatch& match) {
-    QString out;
+// Appends a replacement text with $1..$99 and $$ expanded against one match.
+void AppendReplacement(QString& out, const QString& replaceWith,
+                       const QRegularExpressionMatch& match) {
     for (qsizetype i = 0; i < replaceWith.size(); ++i) {
         const QChar c = replaceWith[i];
         if (c != '$' || i + 1 >= replaceWith.size()) {
@@ -31,7 +31,7 @@ QString ExpandReplacement(const QString& replaceWith, const QRegularExpressionMa
             out += '$';
             ++i;
         } else if (next == '&') {
-            out += match.captured(0);
+            out += match.capturedView(0);
             ++i;
         } else if (next.isDigit()) {
             int group = next.digitValue();
@@ -45,7 +45,7 @@ QString ExpandReplacement(const QString& replaceWith, const QRegularExpressionMa
                 }
             }
             if (group <= match.lastCapturedIndex()) {
-                out += match.captured(group);
+                out += match.capturedView(group);
                 i += used;
             } else {
                 out += c;
@@ -54,7 +54,6 @@ QString ExpandReplacement(const QString& replaceWith, const QRegularExpressionMa
             out += c;
         }
     }
-    return out;
 }
 
 }  // namespace
@@ -67,19 +66,26 @@ bool RegExpTest(const QString& SourceText, const QString& Pattern, bool IgnoreCa
 
 QString RegExpReplace(const QString& SourceText, const QString& ReplaceWith, const QString& Pattern,
                       bool IgnoreCase, bool Global) {
-    const QRegularExpression expression = MakeExpression(Pattern, IgnoreCase);
-    if (!expression.isValid()) return {};
+    return RegExpReplace(SourceText, ReplaceWith, MakeExpression(Pattern, IgnoreCase), Global);
+}
+
+QString RegExpReplace(const QString& SourceText, const QString& ReplaceWith,
+                      const QRegularExpression& Expression, bool Global) {
+    if (!Expression.isValid()) return {};
+    auto matches = Expression.globalMatch(SourceText);
+    if (!matches.hasNext()) return SourceText;  // shared, not copied
+    const QStringView source(SourceText);
     QString out;
+    out.reserve(SourceText.size() + ReplaceWith.size());
     qsizetype copiedUpTo = 0;
-    auto matches = expression.globalMatch(SourceText);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
-        out += SourceText.mid(copiedUpTo, match.capturedStart() - copiedUpTo);
-        out += ExpandReplacement(ReplaceWith, match);
+        out += source.sliced(copiedUpTo, match.capturedStart() - copiedUpTo);
+        AppendReplacement(out, ReplaceWith, match);
         copiedUpTo = match.capturedEnd();
         if (!Global) break;
     }
-    out += SourceText.mid(copiedUpTo);
+    out += source.sliced(copiedUpTo);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 
 namespace quorvane {
@@ -14,6 +15,11 @@ bool RegExpTest(const QString& SourceText, const QString& Pattern, bool IgnoreCa
 // every match when Global, only the first otherwise. Empty for an invalid pattern.
 QString RegExpReplace(const QString& SourceText, const QString& ReplaceWith, const QString& Pattern,
                       bool IgnoreCase, bool Global);
+
+// The same with an expression compiled once by the caller, for passes repeated over many texts.
+// Empty for an invalid expression.
+QString RegExpReplace(const QString& SourceText, const QString& ReplaceWith,
+                      const QRegularExpression& Expression, bool Global);
 
 // Makes a name one safe path component: no separators, no "." or "..", no control characters,
 // nothing a file system refuses. Ordinary names come back unchanged.
