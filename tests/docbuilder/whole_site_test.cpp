@@ -94,7 +94,8 @@ TEST(WholeSite, EveryLinkLeadsToAPageAndAnchorThatExist) {
     EXPECT_TRUE(broken.isEmpty()) << broken.join('\n').toStdString();
     // And no page is out of reach: each one but the entry page is the target of a link.
     for (const QString& page : site.pages) {
-        if (page != "Default.htm") EXPECT_TRUE(linked.contains(page)) << page.toStdString();
+        if (page == "Default.htm") continue;
+        EXPECT_TRUE(linked.contains(page)) << page.toStdString();
     }
 }
 
