@@ -4,12 +4,12 @@
 // extraction bench: 1,000 tables of 5 to 40 columns with foreign keys, 200 triggers, 100 views
 // and 300 routines (200 procedures, 100 functions) with parameters, in one database.
 //
-//   document_bench [--scale N] [--runs N] [--frame-only]
+//   document_bench [--scale N] [--runs N] [--frame-only] [--html-help]
 //
 // Prints the median and the fastest of the runs; each run is a fresh builder over the same
 // DataStore and output folder, with the run's log and DataStore command lines written as in
 // a real run. --frame-only leaves the object pages out: the site frame, the database pages
-// and the reports' envelopes alone.
+// and the reports' envelopes alone. --html-help adds the HTML Help files and their compile.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -176,9 +176,11 @@ int main(int argc, char** argv) {
     int scale = 1;
     int runs = 7;
     bool frameOnly = false;
+    bool htmlHelp = false;
     const QStringList arguments = app.arguments();
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--frame-only") frameOnly = true;
+        if (arguments[i] == "--html-help") htmlHelp = true;
         if (i + 1 >= arguments.size()) continue;
         if (arguments[i] == "--scale") scale = std::max(1, arguments[i + 1].toInt());
         if (arguments[i] == "--runs") runs = std::max(1, arguments[i + 1].toInt());
@@ -227,13 +229,13 @@ int main(int argc, char** argv) {
             frameOnly ? quorvane::ObjectPageBuilders{} : quorvane::DefaultObjectPageBuilders();
         quorvane::DocBuilderClass builder(access, project, pages);
         builder.SetDataStoreConnectionString(access.connectionString());
-        builder.BuildDocumentation(parseID, folder, true, false, true, true, true, true);
+        builder.BuildDocumentation(parseID, folder, true, htmlHelp, true, true, true, true);
         times.push_back(timer.nsecsElapsed());
     }
     std::sort(times.begin(), times.end());
     std::printf(
-        "BuildDocumentation (HTML, text, RTF%s): median %.1f ms, fastest %.1f ms, %d runs\n",
-        frameOnly ? ", frame only" : ", object pages",
+        "BuildDocumentation (HTML, text, RTF%s%s): median %.1f ms, fastest %.1f ms, %d runs\n",
+        htmlHelp ? ", HTML Help" : "", frameOnly ? ", frame only" : ", object pages",
         static_cast<double>(times[times.size() / 2]) / 1e6,
         static_cast<double>(times.front()) / 1e6, runs);
     return 0;
