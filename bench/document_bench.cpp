@@ -1,8 +1,9 @@
 // Documentation speed: seeds a synthetic parse straight into a DataStore and times
 // BuildDocumentation with HTML pages, text reports and the RTF report (HTML Help only when asked
-// for, since its compiler is a program of its own). Per unit of scale the parse holds what bench/generate_schema makes for the
-// extraction bench: 1,000 tables of 5 to 40 columns with foreign keys, 200 triggers, 100 views
-// and 300 routines (200 procedures, 100 functions) with parameters, in one database.
+// for, since its compiler is a program of its own). Per unit of scale the parse holds what
+// bench/generate_schema makes for the extraction bench: 1,000 tables of 5 to 40 columns with
+// foreign keys, 200 triggers, 100 views and 300 routines (200 procedures, 100 functions) with
+// parameters, in one database.
 //
 //   document_bench [--scale N] [--runs N] [--frame-only] [--html-help]
 //

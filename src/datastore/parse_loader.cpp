@@ -253,7 +253,8 @@ class ParseLoader {
             [&](const RecordSet& rows) {
                 if (View* view = views_.value(Number(rows, 1))) {
                     view->columns.push_back({Number(rows, 0), Text(rows, 2), Text(rows, 3),
-                                             Number(rows, 4), OptionalFlag(rows, 5), Flag(rows, 6)});
+                                             Number(rows, 4), OptionalFlag(rows, 5),
+                                             Flag(rows, 6)});
                 }
             });
     }

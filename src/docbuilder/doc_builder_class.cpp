@@ -246,9 +246,9 @@ QString DocBuilderClass::stageHTMLHelp(const HTMLHelpStagingFolder& staging,
         if (!staging.linkFile(file))
             return "Cannot show " + file + " to the HTML Help compiler in " + staging.path();
     }
-    CreateFile(staging.path(), navigationPage,
-               PageHTML("Databases", "Databases",
-                        GetDatabaseListPageHTML(NavigationFor::HelpFile), true));
+    CreateFile(
+        staging.path(), navigationPage,
+        PageHTML("Databases", "Databases", GetDatabaseListPageHTML(NavigationFor::HelpFile), true));
     return {};
 }
 

@@ -9,7 +9,9 @@ HTMLHelpStagingFolder::HTMLHelpStagingFolder(const QString& outputFolder)
     : outputFolder_(QDir(outputFolder).absolutePath()),
       folder_(outputFolder_ + QStringLiteral("/.htmlhelp-XXXXXX")) {}
 
-QString HTMLHelpStagingFolder::path() const { return folder_.isValid() ? folder_.path() : QString(); }
+QString HTMLHelpStagingFolder::path() const {
+    return folder_.isValid() ? folder_.path() : QString();
+}
 
 bool HTMLHelpStagingFolder::linkFile(const QString& fileName) const {
     return folder_.isValid() &&

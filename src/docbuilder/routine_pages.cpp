@@ -31,8 +31,8 @@ void WriteRoutinePage(DocBuilderClass& builder, const Database& database, const 
                       KindSections& sections) {
     const bool function = routine.kind == Routine::Kind::Function;
     const QString kind = function ? QStringLiteral("Function") : QStringLiteral("Stored Procedure");
-    const QString pageFile = ObjectPageFileName(
-        database.id, function ? "_Function_" : "_StoredProcedure_", routine.id);
+    const QString pageFile =
+        ObjectPageFileName(database.id, function ? "_Function_" : "_StoredProcedure_", routine.id);
     const QString qualifiedName = database.name + ".." + routine.name;
     Display& display = builder.reporter().display();
 

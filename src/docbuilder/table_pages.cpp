@@ -22,8 +22,8 @@ using catalogue::Table;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-const KindSections::Kind kTables{"TABLES", "Tables", "No tables were found.",
-                                 "Tables in Database ", "_Tables.htm"};
+const KindSections::Kind kTables{"TABLES", "Tables", "No tables were found.", "Tables in Database ",
+                                 "_Tables.htm"};
 
 class TablePageWriter {
   public:
@@ -113,11 +113,10 @@ class TablePageWriter {
             page.Cat(builder_.GetHTMLTableRowCloser());
 
             if (!builder_.MakeRTFFile()) continue;
-            rtf.Cat(rtfDescriptions ? RtfDescribedColumnRow(rtfKey, column.name,
-                                                            column.description, column.type,
-                                                            column.length, nullable)
-                                    : RtfColumnRow(rtfKey, column.name, column.type,
-                                                   column.length, nullable));
+            rtf.Cat(rtfDescriptions
+                        ? RtfDescribedColumnRow(rtfKey, column.name, column.description,
+                                                column.type, column.length, nullable)
+                        : RtfColumnRow(rtfKey, column.name, column.type, column.length, nullable));
         }
         page.Cat(builder_.GetHTMLTableCloser());
         if (builder_.MakeRTFFile()) rtf.Cat("\\pard\\par" + kCrLf);

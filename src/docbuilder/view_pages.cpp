@@ -56,9 +56,9 @@ void WriteViewPage(DocBuilderClass& builder, const Database& database, const Vie
         page.Cat(builder.GetHTMLTableRowOpener());
         page.Cat(builder.GetHTMLTableBodyCell(
             column.primaryKey ? QStringLiteral("Primary Key") : QStringLiteral("&nbsp;"), false));
-        page.Cat(builder.GetHTMLTableBodyCell("<a name=\"" + QString::number(column.id) + "\">" +
-                                                  EscapeHTML(column.name) + "</a>",
-                                              false));
+        page.Cat(builder.GetHTMLTableBodyCell(
+            "<a name=\"" + QString::number(column.id) + "\">" + EscapeHTML(column.name) + "</a>",
+            false));
         page.Cat(builder.GetHTMLTableBodyCell(EscapeHTML(column.type), false));
         page.Cat(builder.GetHTMLTableBodyCell(LengthCellHTML(column.length), false));
         page.Cat(builder.GetHTMLTableBodyCell(

@@ -57,8 +57,8 @@ qint32 ParseSeed::column(qint32 tableID, const SeedColumn& column) {
         "PrimaryKeySequence, Length, TypeName, ColumnName, ColumnDescription) VALUES (" +
         Number(tableID) + ", " + SqlFlag(column.nullable) + ", " + SqlFlag(column.identity) + ", " +
         SqlFlag(column.primaryKey) + ", " + Number(column.primaryKeySequence) + ", " +
-        Number(column.length) + ", " + Text(column.type) +
-        ", " + Text(column.name) + ", " + Text(column.description) + ")");
+        Number(column.length) + ", " + Text(column.type) + ", " + Text(column.name) + ", " +
+        Text(column.description) + ")");
 }
 
 qint32 ParseSeed::view(qint32 databaseID, const QString& name, const QString& text,

@@ -56,8 +56,8 @@ QString ReadPage(const QString& path) {
 
 // The link targets of a page, a contents or an index file, as written.
 QStringList LinkTargets(const QString& text) {
-    static const QRegularExpression link(QStringLiteral(
-        "(?:href|src)=\"([^\"]*)\"|<param name=\"Local\" value=\"([^\"]*)\""),
+    static const QRegularExpression link(
+        QStringLiteral("(?:href|src)=\"([^\"]*)\"|<param name=\"Local\" value=\"([^\"]*)\""),
         QRegularExpression::CaseInsensitiveOption);
     QStringList targets;
     for (auto it = link.globalMatch(text); it.hasNext();) {
@@ -109,10 +109,10 @@ TEST(WholeSite, WordProcessorReadsEveryObjectOfTheRtfReport) {
 
     // A profile of its own, so that no other office instance can take the conversion over.
     QProcess convert;
-    convert.start(soffice,
-                  {"-env:UserInstallation=" + QUrl::fromLocalFile(t.path("office")).toString(),
-                   "--headless", "--convert-to", "pdf", "--outdir", t.path("pdf"),
-                   site.folder + '/' + kProject + ".rtf"});
+    convert.start(
+        soffice,
+        {"-env:UserInstallation=" + QUrl::fromLocalFile(t.path("office")).toString(), "--headless",
+         "--convert-to", "pdf", "--outdir", t.path("pdf"), site.folder + '/' + kProject + ".rtf"});
     ASSERT_TRUE(convert.waitForFinished(180'000)) << "soffice did not finish";
     const QString pdf = t.path("pdf/" + kProject + ".pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf)) << convert.readAllStandardError().toStdString();
