@@ -94,6 +94,7 @@ void DataStoreClass::report(const SecretMask& secrets, const SqliteError& error,
 
 void DataStoreClass::reportFailedStatement(const SecretMask& secrets, const QString& statement,
                                            const SqliteError& error) {
+    writeFailed_ = true;
     report(secrets, error, {kModule, "ExecuteSQL", kStatementArg, statement, kExecuting});
     showStatus(secrets, "Problem with SQL statement (see log) ");
     log(secrets, "\tERROR: Problem executing the SQL statement: " + statement);
@@ -132,7 +133,10 @@ bool DataStoreClass::ExecuteSQL(const QString& SQLStatement) {
     const SecretMask secrets(SQLStatement);
     SqliteError error;
     auto connection = openConnection(secrets, "ExecuteSQL", SQLStatement, kExecuting, true, error);
-    if (!connection) return false;
+    if (!connection) {
+        writeFailed_ = true;
+        return false;
+    }
 
     bool succeeded = false;
     auto statement = SqliteStatement::prepare(connection, TranslateJetSql(SQLStatement), error);
@@ -155,12 +159,14 @@ qint32 DataStoreClass::ExecuteSQLReturnIdentity(const QString& SQLStatement) {
     SqliteError error;
     auto connection = openConnection(secrets, method, SQLStatement, kExecuting, false, error);
     if (!connection) {
+        writeFailed_ = true;
         logCommand(secrets, failedLine);
         return 0;
     }
 
     auto insert = SqliteStatement::prepare(connection, TranslateJetSql(SQLStatement), error);
     if (!insert || insert->step() == SqliteStatement::Step::Error) {
+        writeFailed_ = true;
         if (insert) error = insert->lastError();
         report(secrets, error, {kModule, method, kStatementArg, SQLStatement, kExecuting});
     }

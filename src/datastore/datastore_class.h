@@ -34,6 +34,10 @@ class DataStoreClass {
 
     const QString& DatabaseConnectionString() const { return DatabaseConnectionString_; }
 
+    // Whether a statement that writes (ExecuteSQL, ExecuteSQLReturnIdentity, a batch's BEGIN
+    // or COMMIT) has failed through this instance; each failure was reported as it happened.
+    bool WriteFailed() const { return writeFailed_; }
+
   private:
     friend class DataStoreBatch;
     // The open connection to this instance's file, or null when it cannot be opened (quietly:
@@ -60,6 +64,7 @@ class DataStoreClass {
 
     DataStoreAccess& access_;
     QString DatabaseConnectionString_;
+    bool writeFailed_ = false;
 };
 
 // Groups the statements made while it lives into one commit of the DataStore file: a table with

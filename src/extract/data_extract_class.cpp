@@ -72,16 +72,20 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
             errors_.add("Cannot open the SQL Server database " + db, run.target.errors());
     } else {
         if (!JustCountObjects && run.describes()) ExtractDatabaseDescriptionAndSchemas(run);
-        ExtractTables(run);
+        if (!run.stopped()) ExtractTables(run);
         objectCount_ += run.tablesCounted + run.viewsCounted;
-        if (project.DocumentTables) ExtractRelationships(run);
-        if (project.DocumentStoredProcedures) {
+        if (project.DocumentTables && !run.stopped()) ExtractRelationships(run);
+        if (project.DocumentStoredProcedures && !run.stopped()) {
             ExtractRoutines(run, RoutineKind::Procedure);
             objectCount_ += run.proceduresCounted;
         }
-        if (project.DocumentFunctions) {
+        if (project.DocumentFunctions && !run.stopped()) {
             ExtractRoutines(run, RoutineKind::Function);
             objectCount_ += run.functionsCounted;
+        }
+        if (run.stopped()) {
+            run.log("\tThe DataStore could not be written: the rest of database '" + logDb +
+                    "' is not extracted\r\n");
         }
     }
 

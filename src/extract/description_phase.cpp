@@ -30,9 +30,9 @@ void ExtractDatabaseDescriptionAndSchemas(ExtractionRun& run) {
             "Found MS_Description extended property database description '",
             "' for database '" + run.db + "'");
         if (!description.isEmpty()) {
-            run.dataStore.ExecuteSQL(
-                "UPDATE t_Databases SET DatabaseDescription = '" + EscapeSQLText(description) +
-                "' WHERE DatabaseID = " + QString::number(run.databaseID) + " ");
+            run.store("UPDATE t_Databases SET DatabaseDescription = '" +
+                      EscapeSQLText(description) +
+                      "' WHERE DatabaseID = " + QString::number(run.databaseID) + " ");
         }
     }
 
@@ -47,8 +47,8 @@ void ExtractDatabaseDescriptionAndSchemas(ExtractionRun& run) {
                  ".sys.schemas.name not like 'db_%' and " + d +
                  ".sys.schemas.name not in ('INFORMATION_SCHEMA', 'sys', 'guest') ",
              "\t");
-         !rows.eof(); rows.moveNext()) {
-        run.dataStore.ExecuteSQLReturnIdentity(
+         !rows.eof() && !run.stopped(); rows.moveNext()) {
+        run.storeReturningIdentity(
             "INSERT INTO t_Schemas ( fk_ParseID, fk_DatabaseID, SchemaName, SchemaDatabaseID, "
             "SchemaPrincipalID, SchemaDescription ) values (" +
             QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +

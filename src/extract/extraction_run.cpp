@@ -15,6 +15,14 @@ void ExtractionRun::status(const QString& text) { reporter.display().updateStatu
 
 void ExtractionRun::item(const QString& text) { reporter.display().updateCurrentItem(text); }
 
+bool ExtractionRun::store(const QString& statement) {
+    return !stopped() && dataStore.ExecuteSQL(statement);
+}
+
+qint32 ExtractionRun::storeReturningIdentity(const QString& statement) {
+    return stopped() ? 0 : dataStore.ExecuteSQLReturnIdentity(statement);
+}
+
 OdbcRecordSet ExtractionRun::runStatement(const QString& statement, const QString& indent) {
     const QString shown = VisibleControlCharacters(statement);
     log(indent + "Executing SQL statement: " + shown + "\r\n");

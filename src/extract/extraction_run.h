@@ -51,8 +51,16 @@ struct ExtractionRun {
     qint32 functionsCounted = 0;
     // The database's triggers by table, listed once per call on first use.
     std::optional<QHash<QString, QList<TriggerRow>>> triggersByTable;
+    // Whether the server tells database names apart by case, asked once per call on first use.
+    std::optional<bool> databaseNamesKeepCase;
 
     const ProjectSettings& project() const { return project_; }
+    // Whether a DataStore write of this call has failed. The failure has been reported; the
+    // rest of the database is not read, as every object after it would fail the same way.
+    bool stopped() const { return dataStore.WriteFailed(); }
+    // DataStore writes, skipped (false, or identity 0) once one has failed.
+    bool store(const QString& statement);
+    qint32 storeReturningIdentity(const QString& statement);
     bool describes() const { return versionFlags[3] || versionFlags[4]; }
 
     // Writes to the run's log as given: names and server texts go into a line through

@@ -57,9 +57,10 @@ void ExtractRelationships(ExtractionRun& run) {
     if (tables.eof()) return;  // nothing stored: the counting pass asks the server nothing
     const QHash<QString, QList<ForeignKeyColumn>> keys = ForeignKeysByReferencedTable(run);
 
-    for (; !tables.eof(); tables.moveNext()) {
+    for (; !tables.eof() && !run.stopped(); tables.moveNext()) {
         const QString tableID = tables.field("TableID").toText();
         for (const ForeignKeyColumn& key : keys.value(tables.field("TableName").toText())) {
+            if (run.stopped()) return;
             const qint32 primaryColumn =
                 run.dataStore
                     .ExecuteSQLReturnSingleValue(
@@ -85,7 +86,7 @@ void ExtractRelationships(ExtractionRun& run) {
                     .toInt();
             // A pair whose columns were not stored has nothing to link.
             if (primaryColumn == 0 || referencingTable == 0 || referencingColumn == 0) continue;
-            run.dataStore.ExecuteSQLReturnIdentity(
+            run.storeReturningIdentity(
                 "INSERT INTO t_TableRelationships ( fk_PrimaryKeyColumnID, fk_ForeignKeyColumnID, "
                 "PrimaryKeyName, ForeignKeyName ) values (" +
                 QString::number(primaryColumn) + ", " + QString::number(referencingColumn) + ", '" +

@@ -88,7 +88,7 @@ void StoreParameters(ExtractionRun& run, const Routine& routine, bool isFunction
                  " AND ROUTINE_TYPE = '" + (isFunction ? "FUNCTION" : "PROCEDURE") +
                  "' ORDER BY ORDINAL_POSITION",
              "\t\t");
-         !rows.eof(); rows.moveNext()) {
+         !rows.eof() && !run.stopped(); rows.moveNext()) {
         const QString columnName = rows.field("COLUMN_NAME").toText();
         const QString typeName = rows.field("TYPE_NAME").toText();
         run.log("\t\t\tFound stored procedure column '" + VisibleControlCharacters(columnName) +
@@ -103,7 +103,7 @@ void StoreParameters(ExtractionRun& run, const Routine& routine, bool isFunction
                 "' for stored procedure column '" + columnName + "' of stored procedure '" +
                     routine.name + "'");
         }
-        run.dataStore.ExecuteSQL(
+        run.store(
             "INSERT INTO t_StoredProcedureColumns ( fk_StoredProcedureID, "
             "StoredProcedureColumnName, StoredProcedureColumnTypeName, "
             "StoredProcedureColumnColumnType, StoredProcedureColumnLength, "
@@ -145,17 +145,28 @@ void StoreRoutine(ExtractionRun& run, const Phase& phase, const Routine& routine
             "' for stored procedure '" + routine.name + "'");
     }
     run.item(run.db + ".." + routine.name);
-    const qint32 procedureID = run.dataStore.ExecuteSQLReturnIdentity(
+    const qint32 procedureID = run.storeReturningIdentity(
         "INSERT INTO t_StoredProcedures ( fk_ParseID, fk_DatabaseID, StoredProcedureName, "
         "StoredProcedureOwner, StoredProcedureIsFunction, StoredProcedureText,"
         "StoredProcedureDescription) values (" +
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
         EscapeSQLText(routine.name) + "', 'owner', " + (isFunction ? "yes, " : "no, ") + "'" +
         EscapeSQLText(text) + "', '" + EscapeSQLText(description) + "')");
+    if (run.stopped()) return;
     StoreParameters(run, routine, isFunction, procedureID);
     run.log("\r\n");
     // Counted once its rows are safely in the DataStore.
     if (batch.commit()) IncrementProgress(run.reporter.display(), 1);
+}
+
+// A server with lower_case_table_names 0 keeps database names as written, so qv_a and QV_A are
+// two databases; any other setting (or a server that does not say) folds them into one.
+bool DatabaseNamesKeepCase(ExtractionRun& run) {
+    if (!run.databaseNamesKeepCase) {
+        const OdbcRecordSet rows = run.runStatement("SELECT @@lower_case_table_names", "\t\t");
+        run.databaseNamesKeepCase = !rows.eof() && rows.field(0).toText().trimmed() == "0";
+    }
+    return *run.databaseNamesKeepCase;
 }
 
 }  // namespace
@@ -176,16 +187,21 @@ void ExtractRoutines(ExtractionRun& run, RoutineKind kind) {
     // The listing covers every database of the server; it is read whole before the routines'
     // own statements go out.
     QList<Routine> routines;
+    const bool keepCase = DatabaseNamesKeepCase(run);
     const QString wanted = run.db.toUpper();
+    const auto isWanted = [&](const QString& listed) {
+        return keepCase ? listed == run.db : listed.toUpper() == wanted;
+    };
     for (OdbcRecordSet rows = run.runStatement(phase.listing, "\t\t"); !rows.eof();
          rows.moveNext()) {
         const bool readable = rows.fieldIndex("Type") >= 0 && rows.fieldIndex("Db") >= 0;
         routines.append({readable ? rows.field("Db").toText() : run.db, rows.field("Name").toText(),
                          !readable || (rows.field("Type").toText().toUpper() == phase.kind &&
-                                       rows.field("Db").toText().toUpper() == wanted)});
+                                       isWanted(rows.field("Db").toText()))});
     }
 
     for (const Routine& routine : routines) {
+        if (run.stopped()) return;
         if (!routine.selected) {
             if (!run.counting) {
                 run.log(phase.ignoredLine + VisibleControlCharacters(routine.name) + "'\r\n\r\n");

@@ -25,7 +25,7 @@ void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID) {
     QString columnName, typeText;
     for (OdbcRecordSet rows = run.runStatement(
              "SHOW FIELDS FROM " + MySqlName(run.db) + "." + MySqlName(table), "\t\t");
-         !rows.eof(); rows.moveNext()) {
+         !rows.eof() && !run.stopped(); rows.moveNext()) {
         if (rows.fieldIndex("FIELD") >= 0) columnName = rows.field("FIELD").toText();
         if (rows.fieldIndex("TYPE") >= 0) typeText = rows.field("TYPE").toText();
         const bool nullable =
@@ -36,7 +36,7 @@ void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID) {
         const qint32 length = ColumnLength(typeText);
         run.item(run.db + ".." + table + "." + columnName);
         run.log("\t\t\tFound table column '" + VisibleControlCharacters(columnName) + "'\r\n");
-        run.dataStore.ExecuteSQL(
+        run.store(
             "INSERT INTO t_TableColumns ( fk_TableID, IsNullable, IsIdentity, IsPrimaryKey, "
             "PrimaryKeySequence, Length, TypeName, ColumnName, ColumnDescription ) values (" +
             QString::number(tableID) + ", " + SqlFlag(nullable) + ", " + SqlFlag(identity) + ", " +
@@ -66,11 +66,12 @@ void ExtractTriggers(ExtractionRun& run, const QString& table, qint32 tableID) {
     run.log("\t\tExtracting triggers from database '" + VisibleControlCharacters(run.db) +
             "' table '" + VisibleControlCharacters(table) + "'\r\n");
     for (const TriggerRow& trigger : TriggersByTable(run).value(table)) {
+        if (run.stopped()) return;
         const auto fires = [&](const char* kind) {
             return !trigger.eventReadable || trigger.event == kind;
         };
         run.item(run.db + ".." + trigger.name);
-        run.dataStore.ExecuteSQL(
+        run.store(
             "INSERT INTO t_Triggers ( fk_TableID, TriggerName, TriggerOwner, IsInsert, IsUpdate, "
             "IsDelete, TriggerDescription, TriggerText ) values (" +
             QString::number(tableID) + ", '" + EscapeSQLText(trigger.name) + "', 'owner', " +
@@ -83,13 +84,14 @@ void StoreTable(ExtractionRun& run, const QString& name) {
     DataStoreBatch batch(run.dataStore);
     run.log("\t\tFound table '" + VisibleControlCharacters(name) + "'\r\n");
     run.item(run.db + ".." + name);
-    const qint32 tableID = run.dataStore.ExecuteSQLReturnIdentity(
+    const qint32 tableID = run.storeReturningIdentity(
         "INSERT INTO t_Tables ( fk_ParseID, fk_DatabaseID, TableName, TableOwner, PrimaryKeyName, "
         "TableDescription ) values (" +
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
         EscapeSQLText(name) + "', 'owner', '', '')");
+    if (run.stopped()) return;
     ExtractColumns(run, name, tableID);
-    if (run.project().DocumentTriggers && kVersionAtLeast51) {
+    if (run.project().DocumentTriggers && kVersionAtLeast51 && !run.stopped()) {
         ExtractTriggers(run, name, tableID);
     }
     // Counted once its rows are safely in the DataStore.
@@ -116,6 +118,7 @@ void ExtractTables(ExtractionRun& run) {
     }
     rows.close();
     for (const auto& [name, isView] : entries) {
+        if (run.stopped()) return;
         if (!isView && run.project().DocumentTables) {
             if (run.counting) {
                 ++run.tablesCounted;

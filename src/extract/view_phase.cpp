@@ -40,18 +40,19 @@ void ExtractView(ExtractionRun& run, const QString& name) {
         text += rows.field("Create View").toText();
     }
     run.item(run.db + ".." + name);
-    const qint32 viewID = run.dataStore.ExecuteSQLReturnIdentity(
+    const qint32 viewID = run.storeReturningIdentity(
         "INSERT INTO t_Views ( fk_ParseID, fk_DatabaseID, ViewName, ViewOwner, ViewText, "
         "ViewDescription ) values (" +
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
         EscapeSQLText(name) + "', 'owner', '" + EscapeSQLText(text) + "','" +
         EscapeSQLText(description) + "')");
+    if (run.stopped()) return;
 
     run.log("\t\tExtracting view columns from database '" + VisibleControlCharacters(run.db) +
             "' view '" + logName + "'\r\n");
     QString columnName, typeText;
     for (OdbcRecordSet rows = run.runStatement("SHOW FULL COLUMNS FROM " + qualified, "\t\t");
-         !rows.eof(); rows.moveNext()) {
+         !rows.eof() && !run.stopped(); rows.moveNext()) {
         if (rows.fieldIndex("Field") >= 0) columnName = rows.field("Field").toText();
         if (rows.fieldIndex("Type") >= 0) typeText = rows.field("Type").toText();
         const bool nullable =
@@ -59,7 +60,7 @@ void ExtractView(ExtractionRun& run, const QString& name) {
         const bool identity = typeText.toUpper().contains("IDENTITY");
         run.log("\t\t\tFound view column '" + VisibleControlCharacters(columnName) + "'\r\n");
         run.item(run.db + ".." + name + "." + columnName);
-        run.dataStore.ExecuteSQL(
+        run.store(
             "INSERT INTO t_ViewColumns ( fk_ViewID, IsNullable, IsPrimaryKey, Length, TypeName, "
             "ColumnName ) values (" +
             QString::number(viewID) + ", " + SqlFlag(nullable) + ", " + SqlFlag(identity) + ", " +

@@ -1,10 +1,20 @@
 #include "platform/odbc_connection.h"
 
+#include <chrono>
+
 #include "platform/odbc_api.h"
 #include "platform/odbc_connection_string.h"
+#include "platform/odbc_running_statement.h"
 #include "platform/odbc_session.h"
 
 namespace quorvane {
+
+namespace {
+
+// How long past the command time-out a server may take to answer the cancel.
+constexpr std::chrono::seconds kCancelAnswerSeconds{3};
+
+}  // namespace
 
 OdbcConnection::OdbcConnection() = default;
 OdbcConnection::~OdbcConnection() = default;
@@ -51,25 +61,48 @@ OdbcRecordSet OdbcConnection::execute(const QString& sql) {
         return {};
     }
 
+    const auto running = std::make_shared<OdbcRunningStatement>(session_, std::move(statement));
     const bool watched = commandTimeoutSeconds_ > 0;
+    const auto started = std::chrono::steady_clock::now();
     if (watched) {
-        watchdog_.arm(statement, commandTimeoutSeconds_);
+        watchdog_.arm(running, commandTimeoutSeconds_);
     }
-    const SQLRETURN result = SQLExecDirectW(statement.get(), WideText(sql), SQL_NTS);
+    const SQLRETURN result = SQLExecDirectW(running->statement.get(), WideText(sql), SQL_NTS);
+    const auto returned = std::chrono::steady_clock::now();
     const bool timedOut = watched && watchdog_.disarm();
 
-    // A searched UPDATE or DELETE that touched no row answers SQL_NO_DATA.
-    if (!SQL_SUCCEEDED(result) && result != SQL_NO_DATA) {
-        errors_ = FailedCallErrors(statement, result, "SQLExecDirect");
+    // After a time-out the cancel may still be running on its own thread: the statement is
+    // read only once it is done, and a server that answered neither the statement nor the
+    // cancel in time has lost its connection, so that later statements do not wait again.
+    std::unique_lock use(running->inUse, std::defer_lock);
+    bool answered = true;
+    if (timedOut) {
+        const auto answerBy =
+            started + std::chrono::seconds(commandTimeoutSeconds_) + kCancelAnswerSeconds;
+        answered = use.try_lock_until(answerBy) && returned <= answerBy;
+    }
+    if (!timedOut || use.owns_lock()) {
+        running->finished = true;
+        // A searched UPDATE or DELETE that touched no row answers SQL_NO_DATA.
+        if (!SQL_SUCCEEDED(result) && result != SQL_NO_DATA) {
+            errors_ = FailedCallErrors(running->statement, result, "SQLExecDirect");
+        }
     }
     if (timedOut) {
         // Even a statement that finished just as the cancel came may have lost its rows.
         errors_.prepend({QStringLiteral("HYT00"), 0, QStringLiteral("Query timeout expired")});
     }
+    if (!answered) {
+        errors_.append({QStringLiteral("08S01"), 0,
+                        QStringLiteral("The server answered neither the statement nor its "
+                                       "cancel; the connection is closed")});
+        session_.reset();
+    }
     if (!errors_.isEmpty()) {
         return {};
     }
-    OdbcRecordSet rows(session_, std::move(statement));
+    // No cancel was sent: the statement is the caller's alone.
+    OdbcRecordSet rows(session_, std::move(running->statement));
     errors_ = rows.errors();
     return rows;
 }

@@ -37,7 +37,11 @@ class OdbcConnection {
 
     // Runs one statement. Returns its rows, or a closed set when it returns none or fails;
     // errors() tells the two apart. A statement that runs past the command time-out is
-    // cancelled and fails with the state HYT00 ahead of the driver's records.
+    // cancelled and fails with the state HYT00 ahead of the driver's records. Whatever the
+    // server does, the call returns within the command time-out and the read time-out's margin
+    // (WithDriverOptions: 10 s), and never waits for the cancel itself: a server that answers
+    // neither the statement nor the cancel within a few seconds of the time-out loses its
+    // connection (isOpen() turns false), so that later statements fail at once.
     OdbcRecordSet execute(const QString& sql);
 
   private:

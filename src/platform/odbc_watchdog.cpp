@@ -1,8 +1,28 @@
 #include "platform/odbc_watchdog.h"
 
+#include <system_error>
+
 #include "platform/odbc_api.h"
+#include "platform/odbc_running_statement.h"
 
 namespace quorvane {
+
+namespace {
+
+// The driver's cancel opens a connection of its own and waits for the server without a limit:
+// it runs detached, so that neither the watchdog nor the caller ever waits for it.
+void StartCancel(std::shared_ptr<OdbcRunningStatement> statement) {
+    try {
+        std::thread([statement = std::move(statement)] {
+            std::lock_guard use(statement->inUse);
+            if (!statement->finished) SQLCancel(statement->statement.get());
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the connection's read time-out still ends the statement.
+    }
+}
+
+}  // namespace
 
 OdbcWatchdog::~OdbcWatchdog() {
     if (thread_.joinable()) {
@@ -11,10 +31,10 @@ OdbcWatchdog::~OdbcWatchdog() {
     }
 }
 
-void OdbcWatchdog::arm(const OdbcHandle& statement, int seconds) {
+void OdbcWatchdog::arm(std::shared_ptr<OdbcRunningStatement> statement, int seconds) {
     {
         std::lock_guard lock(mutex_);
-        statement_ = statement.get();
+        statement_ = std::move(statement);
         deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         cancelled_ = false;
         ++generation_;
@@ -28,9 +48,8 @@ void OdbcWatchdog::arm(const OdbcHandle& statement, int seconds) {
 bool OdbcWatchdog::disarm() {
     bool cancelled = false;
     {
-        // Waits for a cancel in progress: the statement is not ours to use until it returns.
         std::lock_guard lock(mutex_);
-        statement_ = nullptr;
+        statement_.reset();
         ++generation_;
         cancelled = cancelled_;
     }
@@ -52,9 +71,9 @@ void OdbcWatchdog::watch(std::stop_token stop) {
             continue;
         }
         // The same statement is still running past its deadline.
-        SQLCancel(statement_);
         cancelled_ = true;
-        statement_ = nullptr;
+        StartCancel(std::move(statement_));
+        statement_.reset();
     }
 }
 

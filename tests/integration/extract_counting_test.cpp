@@ -17,7 +17,8 @@ TEST(ExtractCounting, SendsOnlyTheListingsStoresNothingAndCountsEveryObject) {
     ASSERT_TRUE(login) << testing::kNoTestServer;
     testing::ServerCatalogue server(*login);
 
-    // qv_case also counts the procedure listed under qv_Case.
+    // qv_case counts the procedure listed under qv_Case only where the server folds the case
+    // of database names.
     for (const QString db : {"qv_shop", "qv_case"}) {
         SCOPED_TRACE(db.toStdString());
         const QString quoted = QuoteText(db);
@@ -32,8 +33,9 @@ TEST(ExtractCounting, SendsOnlyTheListingsStoresNothingAndCountsEveryObject) {
                              server
                                  .rows(
                                      "SELECT ROUTINE_NAME FROM information_schema.ROUTINES "
-                                     "WHERE UPPER(ROUTINE_SCHEMA) = UPPER(" +
-                                     quoted + ") AND LEFT(LOWER(ROUTINE_NAME), 3) <> 'dt_'")
+                                     "WHERE " +
+                                     testing::NamesDatabase("ROUTINE_SCHEMA", db) +
+                                     " AND LEFT(LOWER(ROUTINE_NAME), 3) <> 'dt_'")
                                  .size();
         ASSERT_GT(expected, 0);
 
@@ -46,7 +48,8 @@ TEST(ExtractCounting, SendsOnlyTheListingsStoresNothingAndCountsEveryObject) {
         const QString log = testing::ReadFileText(test.reporter().currentLogFile());
         EXPECT_EQ(
             testing::SentStatements(log).join("\n").toStdString(),
-            ("SHOW FULL TABLES FROM `" + db + "`\nSHOW PROCEDURE STATUS\nSHOW FUNCTION STATUS")
+            ("SHOW FULL TABLES FROM `" + db +
+             "`\nSELECT @@lower_case_table_names\nSHOW PROCEDURE STATUS\nSHOW FUNCTION STATUS")
                 .toStdString());
         EXPECT_TRUE(
             log.endsWith("**Object counting completed for database '" + db + "'**\r\n\r\n"));

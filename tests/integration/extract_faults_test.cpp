@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 #include <QElapsedTimer>
+#include <QFile>
+#include <optional>
 
 #include "datastore/datastore_connections.h"
 #include "datastore/datastore_file.h"
@@ -12,6 +14,7 @@
 #include "integration/extraction_project.h"
 #include "integration/server_catalogue.h"
 #include "integration/silent_port.h"
+#include "integration/watching_display.h"
 
 namespace quorvane {
 namespace {
@@ -139,7 +142,7 @@ class ViewCommitVeto {
     bool viewStored_ = false;
 };
 
-TEST_F(ExtractFaults, AnObjectWhoseCommitFailsIsReportedAndNotCountedAsStored) {
+TEST_F(ExtractFaults, AFailedCommitIsReportedOnceAndEndsTheDatabase) {
     testing::ServerCatalogue server(login_);
     const int views = server
                           .rows(
@@ -157,17 +160,96 @@ TEST_F(ExtractFaults, AnObjectWhoseCommitFailsIsReportedAndNotCountedAsStored) {
         testing::ExtractDatabase(test_, login_, "qv_shop", false);
     }
 
+    // The first view's commit fails: that is reported, and nothing after it is read.
     EXPECT_EQ(testing::StoredRowCount(test_.dataStore(), "t_Views"), 0);
     EXPECT_EQ(testing::StoredRowCount(test_.dataStore(), "t_ViewColumns"), 0);
-    EXPECT_EQ(test_.display().errorsBox.count("in DataStoreClass.ExecuteSQL()"), views);
-    EXPECT_EQ(test_.reporter().errors().size(), views) << "each counts against the run";
-    EXPECT_EQ(log().count("\tERROR: Problem executing the SQL statement: COMMIT\r\n"), views);
-    const int tables = testing::StoredRowCount(test_.dataStore(), "t_Tables");
-    const int routines = testing::StoredRowCount(test_.dataStore(), "t_StoredProcedures");
-    EXPECT_GT(tables, 0);
-    EXPECT_GT(routines, 0);
-    EXPECT_EQ(test_.display().value, tables + routines)
+    EXPECT_EQ(test_.display().errorsBox.count("in DataStoreClass.ExecuteSQL()"), 1);
+    EXPECT_EQ(test_.reporter().errors().size(), 1);
+    const QString text = log();
+    EXPECT_EQ(text.count("\tERROR: Problem executing the SQL statement: COMMIT\r\n"), 1);
+    EXPECT_FALSE(text.contains("SHOW PROCEDURE STATUS")) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains("\tThe DataStore could not be written: the rest of database "
+                      "'qv_shop' is not extracted\r\n"
+                      "**Data extraction completed for database 'qv_shop'**\r\n\r\n"))
+        << text.toStdString();
+    EXPECT_EQ(testing::StoredRowCount(test_.dataStore(), "t_StoredProcedures"), 0);
+    EXPECT_EQ(test_.display().value, testing::StoredRowCount(test_.dataStore(), "t_Tables"))
         << "only the objects whose rows reached the DataStore count as stored";
+}
+
+// Holds the DataStore's write lock from a connection of its own, as another program would.
+class DataStoreLock {
+  public:
+    explicit DataStoreLock(const QString& file) {
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, SQLITE_OPEN_READWRITE,
+                            nullptr) != SQLITE_OK ||
+            sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "could not lock " << file.toStdString() << ": " << sqlite3_errmsg(db_);
+        }
+    }
+    ~DataStoreLock() { sqlite3_close_v2(db_); }  // rolls the empty transaction back
+    DataStoreLock(const DataStoreLock&) = delete;
+    DataStoreLock& operator=(const DataStoreLock&) = delete;
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// The log lines of one database's extraction pass, up to its completion line.
+QString ExtractionSection(const QString& log, const QString& db) {
+    const qsizetype start = log.indexOf("Extracting data from database '" + db + "'\r\n");
+    const QString end = "**Data extraction completed for database '" + db + "'**\r\n";
+    const qsizetype stop = log.indexOf(end, start);
+    return start < 0 || stop < 0 ? QString() : log.mid(start, stop + end.size() - start);
+}
+
+TEST_F(ExtractFaults, ALockedDataStoreIsReportedOnceAndTheRunGoesOn) {
+    testing::ExtractionProject project(login_, {"qv_other", "qv_shop"},
+                                       testing::EverythingDocumented());
+    testing::WatchingDisplay display;
+    project.session().reporter().setDisplay(display);
+    // Locked while qv_other is stored, free again for qv_shop.
+    std::optional<DataStoreLock> lock;
+    bool locked = false;
+    display.onItem = [&](const QString& item) {
+        if (!locked && item.startsWith("qv_other..")) {
+            lock.emplace(project.test().path(kDataStoreFileName));
+            locked = true;
+        } else if (item.startsWith("qv_shop..")) {
+            lock.reset();
+        }
+    };
+    const RunOutcome outcome = project.extract();
+    ASSERT_TRUE(locked);
+
+    const QString text = project.logText();
+    const QString other = ExtractionSection(text, "qv_other");
+    ASSERT_FALSE(other.isEmpty()) << text.toStdString();
+    EXPECT_EQ(other.count("\tError Module: DataStoreClass\r\n"), 1) << other.toStdString();
+    EXPECT_TRUE(other.contains("database is locked")) << other.toStdString();
+    EXPECT_TRUE(
+        other.endsWith("\tThe DataStore could not be written: the rest of database "
+                       "'qv_other' is not extracted\r\n"
+                       "**Data extraction completed for database 'qv_other'**\r\n"));
+    EXPECT_EQ(outcome.errors.filter("DataStoreClass").size(), 1)
+        << outcome.errors.join("\n").toStdString();
+    EXPECT_EQ(project.storedRows("SELECT Count(*) FROM t_Tables WHERE fk_DatabaseID = " +
+                                 QString::number(project.databaseID("qv_other"))),
+              QList<QStringList>{{"0"}});
+
+    // The next database is stored as usual, and the run ends as every run does.
+    const QString shop = ExtractionSection(text, "qv_shop");
+    EXPECT_FALSE(shop.contains("Error Module: DataStoreClass")) << shop.toStdString();
+    EXPECT_GT(project
+                  .storedRows("SELECT Count(*) FROM t_Tables WHERE fk_DatabaseID = " +
+                              QString::number(project.databaseID("qv_shop")))
+                  .value(0)
+                  .value(0)
+                  .toInt(),
+              0);
+    EXPECT_TRUE(display.statuses.last().startsWith("Extraction finished with "))
+        << display.statuses.last().toStdString();
 }
 
 TEST_F(ExtractFaults, ProjectThatDocumentsNothingOnlyListsTheTables) {

@@ -19,12 +19,12 @@ using testing::QuoteText;
 using testing::RowSet;
 using testing::ServerCatalogue;
 
-// The routines of a project database: those the server lists under its name in any case,
-// less the dt_ ones. schema and name are the columns that hold them.
+// The routines of a project database: those the server lists under its name (in any case
+// only where the server folds the case of database names), less the dt_ ones. schema and name
+// are the columns that hold them.
 QString SelectedRoutines(const QString& db, const QString& schema = "ROUTINE_SCHEMA",
                          const QString& name = "ROUTINE_NAME") {
-    return "UPPER(" + schema + ") = UPPER(" + QuoteText(db) + ") AND LEFT(LOWER(" + name +
-           "), 3) <> 'dt_'";
+    return testing::NamesDatabase(schema, db) + " AND LEFT(LOWER(" + name + "), 3) <> 'dt_'";
 }
 
 // Whether a procedure's creation statement makes it count as a function.
@@ -34,15 +34,15 @@ bool MentionsCreateFunction(QString text) {
 
 class ExtractedRoutines : public testing::SharedExtractionTest {};
 
-TEST_F(ExtractedRoutines, EveryRoutineOfTheDatabaseInAnyCaseIsStored) {
+TEST_F(ExtractedRoutines, EveryRoutineOfTheDatabaseIsStored) {
     ServerCatalogue server(run_->server);
     size_t total = 0;
     for (const QString& db : kFixtureDatabases) {
         SCOPED_TRACE(db.toStdString());
         RowSet kinds;
-        // Routines listed under another spelling of the name (qv_Case for qv_case) are read
-        // through the project database's connection: only their selection and kind are
-        // checked.
+        // Routines listed under another spelling of the name (on a server that folds the case
+        // of database names) are read through the project database's connection: only their
+        // selection and kind are checked.
         std::map<QString, QString> ownTexts;
         for (const QStringList& routine :
              server.rows("SELECT ROUTINE_SCHEMA, ROUTINE_NAME, ROUTINE_TYPE FROM "
@@ -83,9 +83,11 @@ TEST_F(ExtractedRoutines, EveryRoutineOfTheDatabaseInAnyCaseIsStored) {
 
 TEST_F(ExtractedRoutines, SelectionFollowsTheDatabaseAndTheNamePrefix) {
     const QString stored = "SELECT StoredProcedureName FROM t_StoredProcedures WHERE ";
-    // qv_case selects what the server lists under qv_Case as well as its own.
+    // The test server keeps the case of database names (it holds both qv_case and qv_Case):
+    // qv_case selects only its own routines, and what is listed under qv_Case is passed over.
     EXPECT_EQ(run_->project->storedRowSet(stored + run_->parseFilter("qv_case")),
-              RowSet({"lower_proc", "upper_proc"}));
+              RowSet({"lower_proc"}));
+    EXPECT_TRUE(run_->log.contains("\t\tIgnoring system stored procedure 'upper_proc'\r\n\r\n"));
     const RowSet shop = run_->project->storedRowSet(stored + run_->parseFilter("qv_shop"));
     for (const char* absent : {"dt_verstamp", "other_proc", "other_func", "upper_proc"}) {
         EXPECT_EQ(shop.count(absent), 0u) << absent;

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-#include <functional>
 
 #include "commands/extract_project.h"
 #include "integration/extraction_project.h"
 #include "integration/scratch_server.h"
+#include "integration/watching_display.h"
 
 namespace quorvane {
 namespace {
 
-using testing::RecordingDisplay;
+using testing::WatchingDisplay;
 
 // Address of this test's own server: the shared one is on 127.0.0.2, 127.0.0.3 stays closed for
 // the tests of a refused connection, the demo takes 127.0.0.4 and the bench 127.0.0.5.
@@ -22,16 +22,6 @@ constexpr int kTables = 30;
 constexpr int kStopAt = 12;  // the table whose storing the server does not survive
 
 QString TableName(int n) { return QStringLiteral("t%1").arg(n, 2, 10, QChar('0')); }
-
-// Records like its base and calls a hook for every current item shown.
-class WatchingDisplay : public RecordingDisplay {
-  public:
-    void updateCurrentItem(const QString& currentItem) override {
-        RecordingDisplay::updateCurrentItem(currentItem);
-        if (onItem) onItem(currentItem);
-    }
-    std::function<void(const QString&)> onItem;
-};
 
 TEST(ExtractServerStop, RunCompletesAndTheParseKeepsWhatWasStored) {
     testing::ScratchServer server(kScratchAddress);

@@ -25,4 +25,11 @@ inline QString QuoteText(const QString& text) {
     return QStringLiteral("'%1'").arg(QString(text).replace(u'\'', QStringLiteral("''")));
 }
 
+// An SQL condition: the schema column names the database db as the server compares database
+// names, exactly when it keeps their case (lower_case_table_names 0), in any case otherwise.
+inline QString NamesDatabase(const QString& column, const QString& db) {
+    return QStringLiteral("IF(@@lower_case_table_names = 0, BINARY %1 = %2, UPPER(%1) = UPPER(%2))")
+        .arg(column, QuoteText(db));
+}
+
 }  // namespace quorvane::testing

@@ -38,6 +38,7 @@ bool RunProgram(const QString& program, const QStringList& arguments,
 ScratchServer::ScratchServer(QString address) : address_(std::move(address)) {}
 
 ScratchServer::~ScratchServer() {
+    thaw();
     QString ignored;
     RunProgram("bash", {TestServerScript(), "stop", dir_.path()},
                QProcessEnvironment::systemEnvironment(), {}, ignored);
@@ -73,14 +74,27 @@ bool ScratchServer::run(const QString& sql, QString& why) {
                       QProcessEnvironment::systemEnvironment(), sql.toUtf8(), why);
 }
 
-void ScratchServer::kill() {
+pid_t ScratchServer::pid() const {
     QFile pidFile(dir_.filePath("mariadbd.pid"));
-    if (!pidFile.open(QIODevice::ReadOnly)) return;
+    if (!pidFile.open(QIODevice::ReadOnly)) return 0;
     const pid_t pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
-    if (pid <= 0 || ::kill(pid, SIGKILL) != 0) return;
+    return pid > 0 ? pid : 0;
+}
+
+void ScratchServer::kill() {
+    const pid_t pid = this->pid();
+    if (pid == 0 || ::kill(pid, SIGKILL) != 0) return;
     for (int waited = 0; ::kill(pid, 0) == 0 && waited < kScriptMilliseconds; waited += 10) {
         QThread::msleep(10);
     }
+}
+
+void ScratchServer::freeze() {
+    if (const pid_t pid = this->pid()) ::kill(pid, SIGSTOP);
+}
+
+void ScratchServer::thaw() {
+    if (const pid_t pid = this->pid()) ::kill(pid, SIGCONT);
 }
 
 }  // namespace quorvane::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/types.h>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,11 +25,19 @@ class ScratchServer {
     bool run(const QString& sql, QString& why);
     // Ends the server at once, as a crash or a pulled plug would.
     void kill();
+    // Stops the server's process where it is (SIGSTOP), as a machine that hangs would: its
+    // connections stay open and answer nothing. thaw() lets it go on (SIGCONT); the server is
+    // thawed before it is stopped for good.
+    void freeze();
+    void thaw();
 
     // The login the script created.
     const TestServer& login() const { return login_; }
 
   private:
+    // The server's process id, 0 when it is not known.
+    pid_t pid() const;
+
     QString address_;
     QTemporaryDir dir_;
     TestServer login_;
