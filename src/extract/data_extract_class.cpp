@@ -83,8 +83,11 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
             ExtractRoutines(run, RoutineKind::Function);
             objectCount_ += run.functionsCounted;
         }
-        if (run.stopped()) {
+        if (run.dataStoreFailed()) {
             run.log("\tThe DataStore could not be written: the rest of database '" + logDb +
+                    "' is not extracted\r\n");
+        } else if (run.serverLost()) {
+            run.log("\tThe server stopped answering: the rest of database '" + logDb +
                     "' is not extracted\r\n");
         }
     }

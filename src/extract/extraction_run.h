@@ -55,9 +55,13 @@ struct ExtractionRun {
     std::optional<bool> databaseNamesKeepCase;
 
     const ProjectSettings& project() const { return project_; }
-    // Whether a DataStore write of this call has failed. The failure has been reported; the
-    // rest of the database is not read, as every object after it would fail the same way.
-    bool stopped() const { return dataStore.WriteFailed(); }
+    // Whether a DataStore write of this call has failed (reported as it happened): every
+    // object after it would fail the same way.
+    bool dataStoreFailed() const { return dataStore.WriteFailed(); }
+    // Whether the server stopped answering and its connection was given up (once opened).
+    bool serverLost() const { return !target.isOpen(); }
+    // Whether the rest of the database is left unread, after either of the above.
+    bool stopped() const { return dataStoreFailed() || serverLost(); }
     // DataStore writes, skipped (false, or identity 0) once one has failed.
     bool store(const QString& statement);
     qint32 storeReturningIdentity(const QString& statement);

@@ -72,8 +72,7 @@ void OdbcWatchdog::watch(std::stop_token stop) {
         }
         // The same statement is still running past its deadline.
         cancelled_ = true;
-        StartCancel(std::move(statement_));
-        statement_.reset();
+        StartCancel(std::move(statement_));  // leaves statement_ empty
     }
 }
 

@@ -89,9 +89,15 @@ TEST(ExtractFrozenServer, RunGivesUpWithinTheBoundAndGoesOnWithTheNextDatabase) 
     EXPECT_LT(sinceFreeze.elapsed(), kBoundSeconds * 1000);
 
     const QString log = project.logText();
-    EXPECT_TRUE(log.contains("\t\tERROR: SQL Server error: Query timeout expired\r\n"))
+    // One statement waits for the frozen server and is reported; nothing else is sent to it.
+    EXPECT_EQ(log.count("\t\tERROR: SQL Server error: Query timeout expired\r\n"), 1)
         << log.toStdString();
-    EXPECT_TRUE(log.contains("**Data extraction completed for database 'qv_shop'**"));
+    EXPECT_FALSE(log.contains("Connection not open")) << log.toStdString();
+    EXPECT_TRUE(
+        log.contains("\tThe server stopped answering: the rest of database 'qv_shop' is "
+                     "not extracted\r\n**Data extraction completed for database "
+                     "'qv_shop'**"))
+        << log.toStdString();
     EXPECT_TRUE(log.contains("Extracting data from database 'qv_other'"));
     EXPECT_TRUE(log.contains("ERROR: Cannot open the SQL Server database qv_other"));
     EXPECT_TRUE(log.contains("**Data extraction completed for database 'qv_other'**"));
