@@ -113,6 +113,42 @@ TEST_F(DataStoreClassTest, InvalidStatementFailsWithStatusLogAndErrorReport) {
     EXPECT_TRUE(test.display().messages.isEmpty()) << "no message box during a run";
 }
 
+// Extraction stops a database at its first failed write; a failed read is no such failure.
+TEST(DataStoreWriteFailed, IsSetByAFailedWriteOnly) {
+    const struct {
+        const char* what;
+        std::function<void(DataStoreClass&)> operation;
+        bool writeFailed;
+    } cases[] = {
+        {"write",
+         [](DataStoreClass& d) { d.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('a')"); },
+         false},
+        {"insert with identity",
+         [](DataStoreClass& d) {
+             d.ExecuteSQLReturnIdentity("INSERT INTO t_Tables (TableName) VALUES ('a')");
+         },
+         false},
+        {"failed write", [](DataStoreClass& d) { d.ExecuteSQL("UPDATE t_Missing SET x = 1"); },
+         true},
+        {"failed insert with identity",
+         [](DataStoreClass& d) { d.ExecuteSQLReturnIdentity("INSERT INTO t_Missing VALUES (1)"); },
+         true},
+        {"failed query", [](DataStoreClass& d) { d.GetRecordSet("SELECT nothing FROM t_Tables"); },
+         false},
+        {"failed single value",
+         [](DataStoreClass& d) { d.ExecuteSQLReturnSingleValue("SELECT x FROM t_Missing", "x"); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TestContext test;
+        test.startLog();
+        DataStoreClass dataStore = ConnectedDataStore(test.dataStore());
+        c.operation(dataStore);
+        EXPECT_EQ(dataStore.WriteFailed(), c.writeFailed);
+    }
+}
+
 TEST_F(DataStoreClassTest, InvalidQueryGivesAClosedRecordSet) {
     RecordSet rows = dataStore.GetRecordSet("SELECT nothing FROM t_Tables");
     EXPECT_FALSE(rows.isOpen());
@@ -240,6 +276,7 @@ TEST(DataStoreBatchTest, AFailedCommitIsReportedAsAFailedStatementAndLosesTheBat
         }
         sqlite3_commit_hook(connection->handle(), nullptr, nullptr);
 
+        EXPECT_TRUE(dataStore.WriteFailed());
         EXPECT_EQ(test.display().statuses.value(0), "Problem with SQL statement (see log) ");
         EXPECT_EQ(test.display().errorsBox.count("in DataStoreClass.ExecuteSQL()"), 1);
         const QStringList lines = testing::ReadFileText(log).split("\r\n");
