@@ -115,7 +115,7 @@ TEST(DocumentProject, UnsafeNamesStayInTheOutputFolderAndShowAsWritten) {
 TEST(DocumentProject, NamesThatMadeSafeWouldMeetKeepTheirOwnFiles) {
     TestContext t;
     QSet<QString> folders;
-    for (const QString& project : {"Trail", "Trail.", "Trail ", "Trail. "})
+    for (const char* project : {"Trail", "Trail.", "Trail ", "Trail. "})
         folders.insert(ProjectOutputFolderFor(t.session(), project));
     EXPECT_EQ(folders.size(), 4) << "one output folder a project";
 
