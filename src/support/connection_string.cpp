@@ -4,8 +4,9 @@ namespace quorvane {
 
 namespace {
 
-// The driver trims blanks around a plain value and ends it at the first ";", so such values go
-// in braces, where they are kept exactly.
+// The connection string reader trims whitespace around a plain value and ends it at the first
+// ";", so such values go in braces, which keep them whole. (MariaDB's driver trims the Database
+// value once more after that, braces or not.)
 bool DriverWouldAlter(const QString& value) {
     if (value.isEmpty()) return false;
     return value.contains(';') || value.contains('{') || value.contains('}') ||
