@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "commands/document_project.h"
+#include "commands/run_lock.h"
 #include "common/parse_seed.h"
 #include "common/test_context.h"
 
@@ -67,10 +68,12 @@ TEST(DocumentProject, UnsafeNamesStayInTheOutputFolderAndShowAsWritten) {
     ASSERT_EQ(folder, t.path("Reports/___x"));
     EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
 
-    // Nothing outside the output folder but the DataStore and the run's log.
+    // Nothing outside the output folder but the DataStore, the run lock and the run's log.
     QStringList outside;
     for (const QString& file : FilesBelow(t.folder()))
-        if (!file.startsWith("Reports/___x/") && !file.startsWith("DataStore.mdb")) outside << file;
+        if (!file.startsWith("Reports/___x/") && !file.startsWith("DataStore.mdb") &&
+            file != kRunLockFileName)
+            outside << file;
     EXPECT_EQ(outside, QStringList{"Logs/___x_DocGeneration_Log.txt"});
     const QStringList written = FilesBelow(folder);
     for (const QString& name :
