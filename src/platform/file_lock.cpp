@@ -7,6 +7,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace quorvane {
 
@@ -49,12 +50,19 @@ std::variant<FileLock::Taken, FileLock::Held, FileError> FileLock::tryLock(const
                                                                            const QByteArray& note) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return ErrnoError("Cannot open the lock file", path);
-    std::unique_ptr<FileLock> lock(new FileLock(fd));
+    // Only a taken lock empties the note when it goes: until then the descriptor is just closed.
+    struct Descriptor {
+        int fd;
+        ~Descriptor() {
+            if (fd >= 0) ::close(fd);
+        }
+    } unlocked{fd};
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno == EWOULDBLOCK) return Held{ReadAll(fd)};
         return ErrnoError("Cannot lock the file", path);
     }
+    std::unique_ptr<FileLock> lock(new FileLock(std::exchange(unlocked.fd, -1)));
     Taken taken{nullptr, ReadAll(fd)};
     if (::ftruncate(fd, 0) != 0 || !WriteAll(fd, note))
         return ErrnoError("Cannot write the lock file", path);

@@ -69,6 +69,8 @@ TEST(RunLockTest, ASecondRunIsRefusedWithWhatRunsSinceWhenAndInWhichProcess) {
         EXPECT_EQ(ParseCount(t), "1");
         EXPECT_FALSE(QDir(t.path("Logs")).exists());
         EXPECT_FALSE(QDir(t.path("Reports")).exists());
+        EXPECT_TRUE(ReadFileText(t.path(kRunLockFileName)).contains("\"processID\""))
+            << "the refused run leaves the holder's note for the next one";
 
         // Once the first run ends, the same run starts.
         first = QString();
