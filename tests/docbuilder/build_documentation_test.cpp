@@ -21,6 +21,8 @@ enum class HelpFile {
     Compiled,
     // A few bytes, as from a compiler that ran out of disk.
     Truncated,
+    // Compiled, but the compiler then exits with an error.
+    CompiledThenFailed,
 };
 
 // Installs an executable hhc in the program folder that records its working folder and
@@ -33,13 +35,14 @@ void InstallRecordingCompiler(TestContext& t, HelpFile helpFile) {
         "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"$(dirname \"$0\")/"
         "hhc-call.txt\"\n"
         "cp Databases.htm \"$(dirname \"$0\")/hhc-navigation.htm\"\n");
-    if (helpFile == HelpFile::Compiled) {
+    if (helpFile == HelpFile::Compiled || helpFile == HelpFile::CompiledThenFailed) {
         script.write(
             "if command -v chmcmd >/dev/null; then chmcmd --no-html-scan \"$1\" >/dev/null 2>&1;"
             " else printf compiled > \"$(basename \"$1\" .hhp).chm\"; fi\n");
     }
     if (helpFile == HelpFile::Truncated)
         script.write("printf 'ITSF\\003' > \"$(basename \"$1\" .hhp).chm\"\n");
+    if (helpFile == HelpFile::CompiledThenFailed) script.write("exit 3\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -161,6 +164,8 @@ TEST(BuildDocumentation, HelpCompilerRunsWithArgumentsInTheOutputFolder) {
     const Case cases[] = {
         {"help file written", HelpFile::Compiled, ""},
         {"no help file although the compiler exits 0", HelpFile::None, "did not produce"},
+        {"a help file, but the compiler exits with an error", HelpFile::CompiledThenFailed,
+         "did not produce %1/My Shop.chm (exit code 3; see My Shop_HTMLHelpLog.txt)"},
         {"a help file that holds no pages", HelpFile::Truncated,
          "did not produce %1/My Shop.chm (exit code 0, it does not hold Default.htm (0 files "
          "listed by chmls); see My Shop_HTMLHelpLog.txt)"}};
