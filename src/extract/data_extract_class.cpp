@@ -12,6 +12,17 @@ namespace {
 constexpr int kConnectTimeoutSeconds = 5;
 constexpr int kCommandTimeoutSeconds = 5;
 
+// MariaDB's driver trims the Database value of a connection string, braces or not, so a name
+// with surrounding whitespace would open another database or none: such a database is chosen
+// with USE once connected.
+bool DriverTrimsName(const QString& name) { return name != name.trimmed(); }
+
+bool UseDatabase(OdbcConnection& connection, const QString& name) {
+    QString quoted = name;
+    connection.execute("USE `" + quoted.replace('`', QStringLiteral("``")) + '`');
+    return connection.errors().isEmpty();
+}
+
 }  // namespace
 
 bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 DatabaseID,
@@ -31,6 +42,7 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
     const QString logDb = VisibleControlCharacters(db);
 
     QString connectionString;
+    const bool useAfterConnecting = !UseConnectionString && DriverTrimsName(db);
     if (UseConnectionString) {
         connectionString = CustomConnectionString;
         run.status("Using user-specified connection string to connect to '" + db + "'");
@@ -39,8 +51,9 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
                 VisibleControlCharacters(MaskConnectionStringPasswords(connectionString)) +
                 "] to connect to database '" + logDb + "'\r\n");
     } else {
-        connectionString = BuildConnectionString(
-            ConnectionDatabaseServer, db, ConnectionDatabaseUserName, ConnectionDatabasePassword);
+        connectionString =
+            BuildConnectionString(ConnectionDatabaseServer, useAfterConnecting ? QString() : db,
+                                  ConnectionDatabaseUserName, ConnectionDatabasePassword);
         run.status("Using MySQL login '" + ConnectionDatabaseUserName +
                    "' to connect to database '" + db + "'");
         run.log("\tUsing SQL login '" + VisibleControlCharacters(ConnectionDatabaseUserName) +
@@ -59,7 +72,8 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
         run.log("\tOpening database '" + logDb + "'\r\n");
     }
 
-    if (!run.target.open(connectionString, kConnectTimeoutSeconds, kCommandTimeoutSeconds)) {
+    if (!run.target.open(connectionString, kConnectTimeoutSeconds, kCommandTimeoutSeconds) ||
+        (useAfterConnecting && !UseDatabase(run.target, db))) {
         run.status("Cannot open the SQL Server database " + db);
         QString lines = "ERROR: Cannot open the SQL Server database " + logDb + "\r\n";
         for (const OdbcError& error : run.target.errors()) {

@@ -4,8 +4,17 @@ namespace quorvane {
 
 namespace {
 
+// The connection string reader trims whitespace around a plain value and ends it at the first
+// ";", so such values go in braces, which keep them whole. (MariaDB's driver trims the Database
+// value once more after that, braces or not.)
+bool DriverWouldAlter(const QString& value) {
+    if (value.isEmpty()) return false;
+    return value.contains(';') || value.contains('{') || value.contains('}') ||
+           value.front().isSpace() || value.back().isSpace();
+}
+
 QString ConnectionStringValue(const QString& value) {
-    if (!value.contains(';') && !value.contains('{') && !value.contains('}')) return value;
+    if (!DriverWouldAlter(value)) return value;
     QString quoted = value;
     return '{' + quoted.replace("}", "}}") + '}';
 }
@@ -45,7 +54,9 @@ QString MaskConnectionStringPasswords(const QString& connectionString) {
         }
         const QString key = connectionString.mid(i, equals - i);
         qsizetype valueEnd = equals + 1;
-        while (valueEnd < n && connectionString[valueEnd] == ' ') ++valueEnd;
+        // Whitespace before the brace is skipped, tabs and line ends too: a value the driver
+        // reads in braces must be masked whole, ";" and all.
+        while (valueEnd < n && connectionString[valueEnd].isSpace()) ++valueEnd;
         if (valueEnd < n && connectionString[valueEnd] == '{') {
             ++valueEnd;
             while (valueEnd < n) {

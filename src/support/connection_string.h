@@ -6,8 +6,8 @@ namespace quorvane {
 
 // The MySQL connection string for a server, database and login:
 // "Driver={MySQL ODBC 5.1 Driver};Server=..;Database=..;User=..;Password=..;Option=3;".
-// Ordinary values go in as typed; a value holding ";", "{" or "}" is wrapped in braces with
-// "}" doubled, so that it reaches the driver whole.
+// Ordinary values go in as typed; a value holding ";", "{" or "}", or beginning or ending with
+// whitespace, is wrapped in braces with "}" doubled, so that it reaches the driver whole.
 QString BuildConnectionString(const QString& Server, const QString& Database, const QString& User,
                               const QString& Password);
 

@@ -67,8 +67,9 @@ void MakeLogFile(Reporter& reporter, const QString& LogType, const QString& proj
                     {"FormMain", "MakeLogFile", "LogType As String", LogType, ""});
     }
     // The project name becomes one file name: a name like "../x" must not leave the folder.
-    reporter.beginRun(logsFolder + '/' +
-                      SafeFileName(projectListText + "_" + LogType + "_Log.txt"));
+    // The extension stays outside, as a made-safe name may end in a suffix.
+    reporter.beginRun(logsFolder + '/' + SafeFileName(projectListText + "_" + LogType + "_Log") +
+                      ".txt");
 
     const QDate today = QDate::currentDate();
     const QString heading = "Documentation for project " + VisibleControlCharacters(projectName) +

@@ -21,8 +21,14 @@ QString RegExpReplace(const QString& SourceText, const QString& ReplaceWith, con
 QString RegExpReplace(const QString& SourceText, const QString& ReplaceWith,
                       const QRegularExpression& Expression, bool Global);
 
+// The most UTF-8 bytes a made-safe name takes. File names are limited to 255 bytes; the rest is
+// room for what callers append (an extension, "_HTMLHelpLog.txt", a temporary file's ending).
+inline constexpr qsizetype kSafeFileNameMaxBytes = 200;
+
 // Makes a name one safe path component: no separators, no "." or "..", no control characters,
-// nothing a file system refuses. Ordinary names come back unchanged.
+// nothing a file system refuses, at most kSafeFileNameMaxBytes of UTF-8. Ordinary names come
+// back unchanged. A name that had to change (or be shortened) gets "~" and 8 hex digits of a
+// hash of the original, so distinct names keep distinct files and a name always gets the same.
 QString SafeFileName(const QString& name);
 
 }  // namespace quorvane

@@ -13,10 +13,27 @@ TEST(BuildConnectionString, OrdinaryValuesGoInAsTyped) {
               "Driver={MySQL ODBC 5.1 Driver};Server=;Database=;User=;Password=;Option=3;");
 }
 
-TEST(BuildConnectionString, ValuesWithSemicolonsOrBracesAreBraced) {
-    EXPECT_EQ(BuildConnectionString("h", "d", "u;x", "a;b}c{"),
-              "Driver={MySQL ODBC 5.1 Driver};Server=h;Database=d;User={u;x};"
-              "Password={a;b}}c{};Option=3;");
+TEST(BuildConnectionString, ValuesTheDriverWouldAlterAreBraced) {
+    const struct {
+        const char* value;
+        const char* written;
+    } cases[] = {
+        {"u;x", "{u;x}"},       {"a;b}c{", "{a;b}}c{}"},        {"{x", "{{x}"},
+        {"  lead", "{  lead}"}, {"trail ", "{trail }"},         {"\ttab", "{\ttab}"},
+        {"line\n", "{line\n}"}, {"\u00a0nbsp", "{\u00a0nbsp}"}, {"in side", "in side"},
+    };
+    for (const auto& c : cases) {
+        const QString value = QString::fromUtf8(c.value);
+        const QString written = QString::fromUtf8(c.written);
+        EXPECT_EQ(BuildConnectionString("h", value, "u", "p"),
+                  "Driver={MySQL ODBC 5.1 Driver};Server=h;Database=" + written +
+                      ";User=u;Password=p;Option=3;")
+            << c.value;
+        EXPECT_EQ(BuildConnectionString(value, "d", value, value),
+                  "Driver={MySQL ODBC 5.1 Driver};Server=" + written +
+                      ";Database=d;User=" + written + ";Password=" + written + ";Option=3;")
+            << c.value;
+    }
 }
 
 TEST(ResultingConnectionString, PreviewUsesTheMysqlDatabaseOrTheOwnString) {
@@ -34,6 +51,8 @@ TEST(MaskConnectionStringPasswords, HidesEveryPasswordValueAndKeepsTheRest) {
         {"Driver={MySQL ODBC 5.1 Driver};Server=h;User=u;Password=secret;Option=3;",
          "Driver={MySQL ODBC 5.1 Driver};Server=h;User=u;Password=********;Option=3;"},
         {"DSN=x;pwd={se;cr}}et};UID=u", "DSN=x;pwd=********;UID=u"},
+        {"DSN=x;PWD=\t{se;cret};UID=u", "DSN=x;PWD=********;UID=u"},
+        {"DSN=x;Password = \r\n {se;cret};UID=u", "DSN=x;Password =********;UID=u"},
         {"Server=h;Password=", "Server=h;Password=********"},
         {"no pairs at all", "no pairs at all"},
         {"Server=h", "Server=h"},

@@ -5,12 +5,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include "commands/document_project.h"
+#include "commands/extract_project.h"
+#include "commands/project_output_folder.h"
 #include "commands/run_lock.h"
 #include "common/parse_seed.h"
 #include "common/test_context.h"
+#include "docbuilder/output_names.h"
+#include "support/text_functions.h"
 
 namespace quorvane::testing {
 namespace {
@@ -65,20 +70,23 @@ TEST(DocumentProject, UnsafeNamesStayInTheOutputFolderAndShowAsWritten) {
 
     const QString folder =
         DocumentProject(t.session(), {"../x", settings, seed.parseID()}).outputFolder;
-    ASSERT_EQ(folder, t.path("Reports/___x"));
+    const QString stem = SafeFileName("../x");
+    ASSERT_TRUE(stem.startsWith("___x~")) << stem.toStdString();
+    ASSERT_EQ(folder, t.path("Reports/" + stem));
     EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
 
     // Nothing outside the output folder but the DataStore, the run lock and the run's log.
     QStringList outside;
     for (const QString& file : FilesBelow(t.folder()))
-        if (!file.startsWith("Reports/___x/") && !file.startsWith("DataStore.mdb") &&
+        if (!file.startsWith("Reports/" + stem + "/") && !file.startsWith("DataStore.mdb") &&
             file != kRunLockFileName)
             outside << file;
-    EXPECT_EQ(outside, QStringList{"Logs/___x_DocGeneration_Log.txt"});
+    EXPECT_EQ(outside, QStringList{"Logs/" + SafeFileName("../x_DocGeneration_Log") + ".txt"});
     const QStringList written = FilesBelow(folder);
+    const QString greekReport = SafeFileName(QString::fromUtf8("../x_Ωmega #1")) + ".txt";
     for (const QString& name :
-         QStringList{"___x.rtf", "___x.hhp", "___x.chm", "___x_a_b.txt",
-                     QString::fromUtf8("___x_Ωmega #1.txt"), "Default.htm", "Introduction.htm"})
+         QStringList{stem + ".rtf", stem + ".hhp", stem + ".chm", SafeFileName("../x_a/b") + ".txt",
+                     greekReport, "Default.htm", "Introduction.htm"})
         EXPECT_TRUE(written.contains(name)) << name.toStdString();
 
     const QString database =
@@ -88,9 +96,9 @@ TEST(DocumentProject, UnsafeNamesStayInTheOutputFolderAndShowAsWritten) {
     const QString navigation = ReadFileText(folder + "/Databases.htm");
     EXPECT_TRUE(navigation.contains("<p>srv &lt;1&gt;<br>"));
     EXPECT_TRUE(navigation.contains("title=\"HTML Report for Project ../x\""));
-    EXPECT_TRUE(navigation.contains("<a href=\"___x_%CE%A9mega%20%231.txt\""));
+    EXPECT_TRUE(navigation.contains("<a href=\"" + QUrl::toPercentEncoding(greekReport) + "\""));
     EXPECT_TRUE(navigation.contains(">&#937;mega #1</a>"));
-    EXPECT_TRUE(ReadFileText(folder + "/___x.rtf").contains("project ../x\\par"));
+    EXPECT_TRUE(ReadFileText(folder + "/" + stem + ".rtf").contains("project ../x\\par"));
 
     // Every link of every page names a file of the folder, but for the object pages to come.
     static const QRegularExpression link("(?:href|src)=\"([^\"]*)\"");
@@ -104,6 +112,67 @@ TEST(DocumentProject, UnsafeNamesStayInTheOutputFolderAndShowAsWritten) {
                 << page.toStdString() << " -> " << target.toStdString();
         }
     }
+}
+
+TEST(DocumentProject, NamesThatMadeSafeWouldMeetKeepTheirOwnFiles) {
+    TestContext t;
+    QSet<QString> folders;
+    for (const char* project : {"Trail", "Trail.", "Trail ", "Trail. "})
+        folders.insert(ProjectOutputFolderFor(t.session(), project));
+    EXPECT_EQ(folders.size(), 4) << "one output folder a project";
+
+    ParseSeed seed(t.dataStore(), "Trail");
+    const qint32 connection = seed.connection("srv");
+    const qint32 slashed = seed.database("qc/x", connection);
+    const qint32 backslashed = seed.database("qc\\x", connection);
+    seed.table(slashed, "only_in_slashed");
+    seed.table(backslashed, "only_in_backslashed");
+    ProjectSettings settings = AllKindsProject("Trail");
+    settings.TextOutput = true;
+    const QString folder =
+        DocumentProject(t.session(), {"Trail", settings, seed.parseID()}).outputFolder;
+    ASSERT_EQ(folder, t.path("Reports/Trail"));
+    EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
+
+    const QString slashedReport = ReadFileText(folder + "/" + TextReportFileName("Trail", "qc/x"));
+    const QString backslashedReport =
+        ReadFileText(folder + "/" + TextReportFileName("Trail", "qc\\x"));
+    EXPECT_TRUE(slashedReport.contains("only_in_slashed"));
+    EXPECT_FALSE(slashedReport.contains("only_in_backslashed"));
+    EXPECT_TRUE(backslashedReport.contains("only_in_backslashed"));
+    EXPECT_EQ(FilesBelow(folder).filter(".txt").size(), 2);
+}
+
+TEST(DocumentProject, AProjectNameTooLongForAFileNameIsShortened) {
+    // 90 characters of 3 bytes each: longer than a file name may be.
+    const QString name = QString::fromUtf8("数据库文档项目名称测试").repeated(9).left(90);
+    const QString database = QString::fromUtf8("客户订单").repeated(16);
+    TestContext t;
+    ParseSeed seed(t.dataStore(), name);
+    ProjectSettings settings = AllKindsProject(name);
+    settings.HTMLHelpOutput = true;
+    settings.TextOutput = true;
+    settings.RTFOutput = true;
+
+    // Extracted while the project has no database yet: no server is needed.
+    const RunOutcome extracted =
+        ExtractProjectData(t.session(), {seed.projectID(), name, settings});
+    EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
+    seed.table(seed.database(database, seed.connection("srv")), "t");
+    const QString folder =
+        DocumentProject(t.session(), {name, settings, seed.parseID()}).outputFolder;
+    EXPECT_EQ(folder, extracted.outputFolder);
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
+
+    const QStringList written = FilesBelow(folder);
+    for (const QString& file : {ProjectFileName(name, ".rtf"), ProjectFileName(name, ".chm"),
+                                TextReportFileName(name, database)})
+        EXPECT_TRUE(written.contains(file)) << file.toStdString();
+    for (const QString& file : FilesBelow(t.folder()))
+        for (const QString& component : file.split('/'))
+            EXPECT_LE(component.toUtf8().size(), 255) << component.toStdString();
+    EXPECT_EQ(FilesBelow(t.path("Logs")).size(), 2) << "an extraction log and a build log";
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QMap>
+#include <QSet>
+
 #include "support/cconcat.h"
 
 namespace quorvane {
@@ -78,25 +82,95 @@ TEST(TextFunctions, RegularExpressions) {
     EXPECT_FALSE(RegExpTest("abc", "(", false, false));
 }
 
-TEST(TextFunctions, SafeFileNameGivesOneHarmlessPathComponent) {
+// The ending a changed name gets: "~" and the first 8 hex digits of the SHA-256 of the original
+// name's UTF-8 bytes, the same on every run and machine.
+QString ExpectedSuffix(const QString& name) {
+    return '~' +
+           QString::fromLatin1(
+               QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(8));
+}
+
+// What every made-safe name must be: one path component a file system keeps as it is.
+void ExpectOneHarmlessComponent(const QString& safe) {
+    EXPECT_FALSE(safe.isEmpty());
+    EXPECT_FALSE(safe.contains('/')) << safe.toStdString();
+    EXPECT_FALSE(safe.startsWith('.')) << safe.toStdString();
+    EXPECT_FALSE(safe.endsWith(' ')) << safe.toStdString();
+    EXPECT_LE(safe.toUtf8().size(), kSafeFileNameMaxBytes) << safe.toStdString();
+    EXPECT_EQ(QString::fromUtf8(safe.toUtf8()), safe) << "a character was split";
+    for (const QChar c : safe) EXPECT_NE(c.category(), QChar::Other_Control) << safe.toStdString();
+}
+
+TEST(TextFunctions, SafeFileNameKeepsSafeNamesAndMarksChangedOnes) {
     const struct {
         const char* name;
-        const char* safe;
+        const char* safe;  // before the suffix of changed names
+        bool changed;
     } cases[] = {
-        {"Sales", "Sales"},
-        {"Sales 2024 (copy)", "Sales 2024 (copy)"},
-        {"Πελάτες", "Πελάτες"},
-        {"../x", "___x"},
-        {"..", "__"},
-        {".", "_"},
-        {"a/b", "a_b"},
-        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
-        {"tab\there", "tab_here"},
-        {"trailing. ", "trailing"},
-        {"", "_"},
+        {"Sales", "Sales", false},
+        {"Sales 2024 (copy)", "Sales 2024 (copy)", false},
+        {"Πελάτες", "Πελάτες", false},
+        {"Shop & Co_o'reilly_logs", "Shop & Co_o'reilly_logs", false},
+        {"Trail", "Trail", false},
+        {"Trail.", "Trail", true},
+        {"Trail ", "Trail", true},
+        {"Trail. ", "Trail", true},
+        {"qc/x", "qc_x", true},
+        {"qc\\x", "qc_x", true},
+        {"qc_x", "qc_x", false},
+        {"../x", "___x", true},
+        {"..", "__", true},
+        {".", "_", true},
+        {"_", "_", false},
+        {"", "_", true},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i", true},
+        {"tab\there", "tab_here", true},
+        {"c1\u0085control", "c1_control", true},
+        // A name that already ends like a suffix cannot take the place of a suffixed one.
+        {"qc_x~0123abcd", "qc_x~0123abcd", true},
+        {"qc_x~0123abcg", "qc_x~0123abcg", false},
     };
+    QMap<QString, QString> originalOf;
     for (const auto& c : cases) {
-        EXPECT_EQ(SafeFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
+        const QString name = QString::fromUtf8(c.name);
+        const QString safe = SafeFileName(name);
+        const QString expected =
+            QString::fromUtf8(c.safe) + (c.changed ? ExpectedSuffix(name) : "");
+        EXPECT_EQ(safe, expected) << c.name;
+        ExpectOneHarmlessComponent(safe);
+        EXPECT_FALSE(originalOf.contains(safe))
+            << c.name << " and " << originalOf.value(safe).toStdString() << " share "
+            << safe.toStdString();
+        originalOf.insert(safe, name);
+    }
+}
+
+TEST(TextFunctions, SafeFileNameShortensLongNamesOnACharacterBoundary) {
+    const QString cjk = QString::fromUtf8("数据库文档项目名称测试");  // 3 bytes a character
+    const QString emoji = QString::fromUtf8("\U0001F600");            // 4 bytes, two UTF-16 units
+    const QString atLimit(kSafeFileNameMaxBytes, 'a');
+    const QString ninetyCjk = cjk.repeated(9).left(90);
+    const QStringList names = {
+        ninetyCjk,
+        ninetyCjk.left(89) + QString::fromUtf8("档"),
+        QString("b") + emoji.repeated(60),
+        emoji.repeated(60),
+        atLimit + 'a',
+        atLimit + 'b',
+        atLimit + '.',
+    };
+    EXPECT_EQ(SafeFileName(atLimit), atLimit) << "a name within the limit stays as it is";
+    QSet<QString> seen{atLimit};
+    for (const QString& name : names) {
+        const QString safe = SafeFileName(name);
+        ExpectOneHarmlessComponent(safe);
+        EXPECT_TRUE(safe.endsWith(ExpectedSuffix(name))) << safe.toStdString();
+        const QString kept = safe.chopped(ExpectedSuffix(name).size());
+        EXPECT_TRUE(name.startsWith(kept)) << safe.toStdString();
+        // Shortened no more than a character needs.
+        EXPECT_GT(kept.toUtf8().size() + ExpectedSuffix(name).size(), kSafeFileNameMaxBytes - 4);
+        EXPECT_FALSE(seen.contains(safe)) << safe.toStdString();
+        seen.insert(safe);
     }
 }
 
