@@ -57,10 +57,16 @@ std::variant<FileLock::Taken, FileLock::Held, FileError> FileLock::tryLock(const
             if (fd >= 0) ::close(fd);
         }
     } unlocked{fd};
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // A holder writes its note just after it takes the lock, and empties it just before it lets
+    // go: a taker that comes in between finds the lock held with no note. It looks again a
+    // little later, for at most half a second, to name the holder or to find the lock free.
+    for (int attempt = 0;; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
         if (errno == EINTR) continue;
-        if (errno == EWOULDBLOCK) return Held{ReadAll(fd)};
-        return ErrnoError("Cannot lock the file", path);
+        if (errno != EWOULDBLOCK) return ErrnoError("Cannot lock the file", path);
+        QByteArray holderNote = ReadAll(fd);
+        if (!holderNote.isEmpty() || attempt == 50) return Held{std::move(holderNote)};
+        ::usleep(10000);
     }
     std::unique_ptr<FileLock> lock(new FileLock(std::exchange(unlocked.fd, -1)));
     Taken taken{nullptr, ReadAll(fd)};

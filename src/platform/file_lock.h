@@ -31,8 +31,8 @@ class FileLock {
         QByteArray staleNote;
     };
 
-    // Takes the lock on path (creating the file, owner-only) without waiting, and writes note
-    // into it.
+    // Takes the lock on path (creating the file, owner-only) without waiting for its holder,
+    // and writes note into it.
     static std::variant<Taken, Held, FileError> tryLock(const QString& path,
                                                         const QByteArray& note);
     ~FileLock();
