@@ -69,13 +69,16 @@ int DocumentCommand(const QStringList& arguments) {
     }
 
     const RunOutcome outcome = DocumentProject(session.core, {name, project->settings, parseID});
+    if (!outcome.refusal.isEmpty()) return kExitFailed;  // the display has printed why
+    // Standard output names the folder only when it holds what was asked for: a script reads
+    // it as the result.
+    if (!outcome.succeeded()) {
+        return session.fail("the documentation finished with " +
+                            QString::number(outcome.errorCount()) + " error(s); see the log");
+    }
     session.out << outcome.outputFolder << "\n";
     session.out.flush();
-    if (!outcome.succeeded()) {
-        session.fail("the documentation finished with " + QString::number(outcome.errorCount()) +
-                     " error(s); see the log");
-    }
-    return CliSession::exitCode(outcome);
+    return kExitOk;
 }
 
 }  // namespace quorvane

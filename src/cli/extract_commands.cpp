@@ -11,6 +11,7 @@ int ExtractCommand(const QStringList& arguments) {
     if (!project) return session.fail("there is no project named '" + arguments[0] + "'");
     const RunOutcome outcome =
         ExtractProjectData(session.core, {project->ProjectID, arguments[0], project->settings});
+    if (!outcome.refusal.isEmpty()) return kExitFailed;  // the display has printed why
     if (outcome.parseID == 0) return session.fail("the parse could not be created");
     session.out << outcome.parseID << "\n";
     session.out.flush();

@@ -2,6 +2,7 @@
 
 #include "commands/project_output_folder.h"
 #include "commands/projects.h"
+#include "commands/run_lock.h"
 #include "commands/session.h"
 #include "docbuilder/doc_builder_class.h"
 #include "platform/text_file.h"
@@ -26,8 +27,11 @@ RunOutcome DocumentProject(Session& session, const DocumentationRequest& request
     Reporter& reporter = session.reporter();
     display.clearErrors();
     display.setProgressValue(0);
+    if (request.parseID == 0) return {};
+    auto lock =
+        RunLock::take(session, QStringLiteral("Create Documentation"), request.projectListText);
+    if (const auto* refusal = std::get_if<QString>(&lock)) return RefusedRun(display, *refusal);
     RunOutcome outcome;
-    if (request.parseID == 0) return outcome;
     outcome.parseID = request.parseID;
 
     ProjectSettings project = request.project;
@@ -38,6 +42,7 @@ RunOutcome DocumentProject(Session& session, const DocumentationRequest& request
     }
     const QStringList beforeLog = reporter.errors();
     MakeLogFile(reporter, "DocGeneration", request.projectListText, project.ProjectName);
+    LogTakenOver(session, std::get<RunLock>(lock));
 
     DocBuilderClass builder(session.dataStore(), project);
     builder.SetDataStoreConnectionString(session.dataStore().connectionString());

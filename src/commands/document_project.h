@@ -21,7 +21,8 @@ struct DocumentationRequest {
 // "Create Documentation": clears the errors box, fills the project's empty report colours with
 // their defaults, creates the output folder, starts the run's "DocGeneration" log and builds
 // every output of the parse into the folder. Nothing is created when parseID is 0. A run with
-// errors ends with a status text that says so; a clean run clears the status text.
+// errors ends with a status text that says so; a clean run clears the status text. While another
+// run holds the program folder (RunLock) nothing is built: the refusal is shown and returned.
 RunOutcome DocumentProject(Session& session, const DocumentationRequest& request);
 
 // Puts the default colour into every empty report colour of the settings.

@@ -1,6 +1,7 @@
 #include "commands/extract_project.h"
 
 #include "commands/project_output_folder.h"
+#include "commands/run_lock.h"
 #include "commands/session.h"
 #include "datastore/datastore_class.h"
 #include "datastore/record_reading.h"
@@ -65,6 +66,8 @@ void Extract(Session& session, DataExtractClass& extractor, const ExtractionRequ
 RunOutcome ExtractProjectData(Session& session, const ExtractionRequest& request) {
     Display& display = session.display();
     Reporter& reporter = session.reporter();
+    auto lock = RunLock::take(session, QStringLiteral("Extract Data"), request.projectListText);
+    if (const auto* refusal = std::get_if<QString>(&lock)) return RefusedRun(display, *refusal);
     display.clearErrors();
     display.setProgressValue(0);
     DataStoreClass dataStore = ConnectedDataStore(session.dataStore());
@@ -76,6 +79,7 @@ RunOutcome ExtractProjectData(Session& session, const ExtractionRequest& request
     }
     const QStringList beforeLog = reporter.errors();
     MakeLogFile(reporter, "DataExtraction", request.projectListText, request.project.ProjectName);
+    LogTakenOver(session, std::get<RunLock>(lock));
 
     const QString projectID = QString::number(request.projectID);
     outcome.parseID = dataStore.ExecuteSQLReturnIdentity(

@@ -21,7 +21,8 @@ struct ExtractionRequest {
 // parse, counts the objects of every project database to size the progress bar, then extracts
 // them into the parse and records the number of errors with the parse. The outcome's parseID
 // is 0 when the parse could not be inserted. A run with errors ends with a status text that
-// says so and every error in the errors box; a clean run clears the status text.
+// says so and every error in the errors box; a clean run clears the status text. While another
+// run holds the program folder (RunLock) nothing is done: the refusal is shown and returned.
 RunOutcome ExtractProjectData(Session& session, const ExtractionRequest& request);
 
 }  // namespace quorvane

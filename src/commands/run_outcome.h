@@ -12,6 +12,8 @@ struct RunOutcome {
     QStringList errors;
     qint32 parseID = 0;    // the parse extracted or documented; 0 when none
     QString outputFolder;  // the project's output folder
+    // Why the run did not start at all (another run held the program folder); empty when it ran.
+    QString refusal;
 
     qint32 errorCount() const { return static_cast<qint32>(errors.size()); }
     bool succeeded() const { return errors.isEmpty() && parseID != 0; }

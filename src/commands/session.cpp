@@ -9,7 +9,8 @@ namespace quorvane {
 
 Session::Session(const QString& programFolder, Display& display)
     : reporter_(programFolder, display),
-      dataStore_(reporter_, DataStoreConnectionStringFor(reporter_.programFolder())) {}
+      dataStore_(reporter_, DataStoreConnectionStringFor(reporter_.programFolder()),
+                 reporter_.programPath(kDataStoreFileName)) {}
 
 QString Session::DefaultProgramFolder() {
     const QString home = qEnvironmentVariable("QUORVANE_HOME");

@@ -3,7 +3,9 @@
 #include "commands/session.h"
 #include "datastore/datastore_file.h"
 #include "platform/text_file.h"
+#include "support/log_file.h"
 #include "support/report_error.h"
+#include "support/reporter.h"
 
 namespace quorvane {
 
@@ -13,7 +15,13 @@ void StartUp(Session& session, const QString& moduleName) {
         ReportError(session.reporter(), error->number, error->description, where);
         return;
     }
-    if (const auto error = EnsureDataStoreFile(session.programPath(kDataStoreFileName))) {
+    Reporter& reporter = session.reporter();
+    const auto note = [&](const QString& line) {
+        const QString log = reporter.currentLogFile().isEmpty() ? session.programPath("Error.log")
+                                                                : reporter.currentLogFile();
+        AppendToLogFile(reporter, log, line + "\r\n");
+    };
+    if (const auto error = EnsureDataStoreFile(session.programPath(kDataStoreFileName), note)) {
         ReportError(session.reporter(), error->number, error->description, where);
     }
 }

@@ -39,10 +39,14 @@ DataStoreClass ConnectedDataStore(DataStoreAccess& access) {
 
 Reporter& DataStoreClass::reporter() const { return access_.reporter(); }
 
+QString DataStoreClass::file() const {
+    return DatabaseConnectionString_.isEmpty() ? QString() : access_.file();
+}
+
 std::shared_ptr<SqliteConnection> DataStoreClass::connection() {
-    const QString file = DataStoreFileFromConnectionString(DatabaseConnectionString_);
+    const QString path = file();
     SqliteError error;
-    return file.isEmpty() ? nullptr : access_.connections().get(file, error);
+    return path.isEmpty() ? nullptr : access_.connections().get(path, error);
 }
 
 DataStoreBatch::DataStoreBatch(DataStoreClass& dataStore)
@@ -105,12 +109,12 @@ void DataStoreClass::reportFailedStatement(const SecretMask& secrets, const QStr
 std::shared_ptr<SqliteConnection> DataStoreClass::openConnection(
     const SecretMask& secrets, const QString& method, const QString& args, const QString& task,
     bool reportOpenFailure, SqliteError& error) {
-    const QString file = DataStoreFileFromConnectionString(DatabaseConnectionString_);
+    const QString path = file();
     std::shared_ptr<SqliteConnection> connection;
-    if (file.isEmpty()) {
-        error = {-1, "The connection string names no DataStore file"};
+    if (path.isEmpty()) {
+        error = {-1, "No DataStore connection string was set"};
     } else {
-        connection = access_.connections().get(file, error);
+        connection = access_.connections().get(path, error);
     }
     if (!connection) {
         const QString argNames = method == "ExecuteSQLReturnSingleValue"

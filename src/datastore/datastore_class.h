@@ -40,6 +40,8 @@ class DataStoreClass {
 
   private:
     friend class DataStoreBatch;
+    // The session's DataStore file once a connection string is set, empty before.
+    QString file() const;
     // The open connection to this instance's file, or null when it cannot be opened (quietly:
     // the statements themselves report that).
     std::shared_ptr<SqliteConnection> connection();

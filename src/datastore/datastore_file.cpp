@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "datastore/datastore_upgrade.h"
 
@@ -15,16 +17,34 @@ QString DataStoreConnectionStringFor(const QString& programFolder) {
            kDataStoreFileName + ";";
 }
 
-QString DataStoreFileFromConnectionString(const QString& connectionString) {
-    static const QRegularExpression dataSource(
-        QStringLiteral(R"((?:^|;)\s*Data Source\s*=\s*([^;]*))"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto match = dataSource.match(connectionString);
-    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+namespace {
+
+// The DataStore and its WAL companions hold connection passwords. A file others could read or
+// write is made owner-only; a failure to do so is told as well, and the file is used anyway.
+void RestrictToOwner(const QString& path, const DataStoreNote& note) {
+    for (const QString& file : {path, path + "-wal", path + "-shm"}) {
+        const QByteArray name = QFile::encodeName(file);
+        struct stat status {};
+        if (::stat(name.constData(), &status) != 0 || (status.st_mode & 077) == 0) continue;
+        const QString mode = QString::number(status.st_mode & 0777, 8).rightJustified(4, '0');
+        if (::chmod(name.constData(), status.st_mode & 0700) == 0) {
+            if (note) {
+                note("The file " + file + " could be read or written by other users (mode " + mode +
+                     "); it is now readable by its owner only (mode 0" +
+                     QString::number(status.st_mode & 0700, 8) + ")");
+            }
+        } else if (note) {
+            note("The file " + file + " can be read or written by other users (mode " + mode +
+                 ") and could not be restricted: " + QString::fromLocal8Bit(std::strerror(errno)));
+        }
+    }
 }
 
-std::optional<SqliteError> EnsureDataStoreFile(const QString& path) {
+}  // namespace
+
+std::optional<SqliteError> EnsureDataStoreFile(const QString& path, const DataStoreNote& note) {
     if (QFileInfo::exists(path)) {
+        RestrictToOwner(path, note);
         SqliteError error;
         auto connection =
             SqliteConnection::open(path, SqliteConnection::OpenMode::ExistingOnly, error);

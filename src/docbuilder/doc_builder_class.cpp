@@ -217,10 +217,16 @@ void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
         if (run.timedOut) {
             // Whatever it wrote before it was ended is not a help file; it goes with the folder.
             failure = "it was ended after running for " + DurationText(timeLimit);
-        } else if (QFileInfo(staging.path() + '/' + chmFile).size() <= 0 ||
-                   !staging.moveOut(chmFile)) {
-            // chmcmd exits 0 even when it fails: only a non-empty help file counts as compiled.
+        } else if (run.exitCode != 0 || QFileInfo(staging.path() + '/' + chmFile).size() <= 0) {
+            // A compiler that says it failed has failed; but chmcmd also exits 0 when it fails,
+            // so a help file must be there, not empty, and readable to the last page.
             failure = "exit code " + QString::number(run.exitCode);
+        } else if (const QString problem =
+                       CompiledHelpFileProblem(staging.path() + '/' + chmFile, FilesCreated_);
+                   !problem.isEmpty()) {
+            failure = "exit code " + QString::number(run.exitCode) + ", " + problem;
+        } else if (!staging.moveOut(chmFile)) {
+            failure = "exit code " + QString::number(run.exitCode) + ", it could not be moved";
         }
         if (!failure.isEmpty()) {
             ReportError(reporter(), run.exitCode,

@@ -1,8 +1,12 @@
 #include "docbuilder/html_help_compiler.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
+
+#include "platform/child_process.h"
 
 namespace quorvane {
 
@@ -36,6 +40,29 @@ HTMLHelpCompilerCommand FindHTMLHelpCompiler(const QString& programFolder,
     // The project file lists every page, so scanning the pages for links finds nothing more; it
     // took 7 of chmcmd's 15 s for a site of 1,000 tables.
     return {chmcmd, {QStringLiteral("--no-html-scan"), projectFilePath}};
+}
+
+QString CompiledHelpFileProblem(const QString& chmPath, const QStringList& pages) {
+    const QString chmls = QStandardPaths::findExecutable(QStringLiteral("chmls"));
+    if (chmls.isEmpty()) return {};
+    const ChildProcessResult run =
+        RunChildProcess(chmls, {QStringLiteral("list"), chmPath}, QFileInfo(chmPath).path(),
+                        {std::chrono::minutes(1), {}});
+    if (!run.started) return "chmls could not be started: " + run.errorText;
+    if (run.timedOut || run.crashed || run.exitCode != 0)
+        return "chmls could not read it: " + QString::fromUtf8(run.output).trimmed();
+    // One line per stored file: section, offset, size, then the name from its leading "/".
+    static const QRegularExpression entry(QStringLiteral(R"(^\s*\d+\s+\d+\s+\d+\s+/(.*)$)"),
+                                          QRegularExpression::MultilineOption);
+    QSet<QString> listed;
+    for (auto it = entry.globalMatch(QString::fromUtf8(run.output)); it.hasNext();)
+        listed.insert(it.next().captured(1));
+    for (const QString& page : pages) {
+        if (!listed.contains(page))
+            return "it does not hold " + page + " (" + QString::number(listed.size()) +
+                   " files listed by chmls)";
+    }
+    return {};
 }
 
 }  // namespace quorvane

@@ -36,4 +36,10 @@ QString DurationText(std::chrono::milliseconds duration);
 HTMLHelpCompilerCommand FindHTMLHelpCompiler(const QString& programFolder,
                                              const QString& projectFilePath);
 
+// What is wrong with a compiled help file, judged by the file itself: a compiler that ran out of
+// disk or was ended part-way leaves a file that is not empty but holds no or only some pages.
+// Empty when chmls (shipped with chmcmd) lists every one of pages in it, or when chmls is not
+// installed; otherwise the first page missing, or what chmls said.
+QString CompiledHelpFileProblem(const QString& chmPath, const QStringList& pages);
+
 }  // namespace quorvane

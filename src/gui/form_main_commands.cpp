@@ -27,6 +27,8 @@ void FormMain::CommandExtractProjectData_Click() {
         outcome = ExtractProjectData(
             context_.session,
             {context_.SelectedProjectID, ProjectListText(), context_.CurrentProject});
+        // A refused run made no parse: the lists and the selection stay as they were.
+        if (!outcome.refusal.isEmpty()) return;
         context_.SelectedParseID = outcome.parseID;
         GetParsesInProject();
     }

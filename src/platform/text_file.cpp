@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -109,8 +111,51 @@ std::optional<FileError> TextFile::close() {
     return std::nullopt;
 }
 
+namespace {
+
+// Creates a new, empty file beside path under a name of its own; its descriptor, or -1 with
+// errno set.
+int CreateSibling(const QString& path, bool ownerOnly, QString& siblingPath) {
+    const QFileInfo target(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        siblingPath = target.path() + "/." + target.fileName() + '.' +
+                      QString::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const int fd = ::open(QFile::encodeName(siblingPath).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// A full disk, a file size limit or a crash part-way must not cost the previous file: the text
+// goes to a new file in the same folder, which is renamed over the old one only once complete.
+// No fsync: this guards against failed writes, not power loss, and a build writes thousands of
+// pages.
+std::optional<FileError> ReplaceTextFile(const QString& path, const QString& text,
+                                         TextEncoding encoding, bool ownerOnly) {
+    QString siblingPath;
+    const int fd = CreateSibling(path, ownerOnly, siblingPath);
+    if (fd < 0) return ErrnoError("Cannot open the file", path);
+    std::unique_ptr<TextFile> file = TextFile::adopt(fd, path);
+    std::optional<FileError> failed = file->write(text, encoding);
+    if (!failed) failed = file->close();
+    if (!failed && ::rename(QFile::encodeName(siblingPath).constData(),
+                            QFile::encodeName(path).constData()) != 0) {
+        failed = ErrnoError("Cannot replace the file", path);
+    }
+    if (failed) ::unlink(QFile::encodeName(siblingPath).constData());
+    return failed;
+}
+
+}  // namespace
+
+std::unique_ptr<TextFile> TextFile::adopt(int fd, const QString& path) {
+    return std::unique_ptr<TextFile>(new TextFile(fd, path));
+}
+
 std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
                                        TextEncoding encoding, bool ownerOnly) {
+    if (mode == WriteMode::Replace) return ReplaceTextFile(path, text, encoding, ownerOnly);
     FileError error;
     const std::unique_ptr<TextFile> file = TextFile::open(path, mode, ownerOnly, error);
     if (!file) return error;

@@ -37,6 +37,9 @@ class TextFile {
     std::optional<FileError> close();
     const QString& path() const { return path_; }
 
+    // Takes over an open descriptor; path names the file in error texts.
+    static std::unique_ptr<TextFile> adopt(int fd, const QString& path);
+
   private:
     TextFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
     int fd_;
@@ -44,7 +47,8 @@ class TextFile {
 };
 
 // The one writer for text files: open, write, close. Files it creates get
-// ownerOnly permissions (0600) when asked, the umask's otherwise.
+// ownerOnly permissions (0600) when asked, the umask's otherwise. Replace is all or nothing:
+// when any step fails the file keeps its previous content (or stays missing). Append cannot be.
 std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
                                        TextEncoding encoding, bool ownerOnly = false);
 

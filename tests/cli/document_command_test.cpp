@@ -1,8 +1,11 @@
 // quorvane document, run as the real executable over a seeded program folder.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QStandardPaths>
 
+#include "commands/run_lock.h"
 #include "common/parse_seed.h"
 #include "common/test_context.h"
 #include "datastore/datastore_class.h"
@@ -99,16 +102,61 @@ TEST(DocumentCommand, WithoutAParseIDSkipsParsesWhoseExtractionHadErrors) {
     EXPECT_FALSE(QFile::exists(t.path("Reports/Lone")));
 }
 
+// A run that failed prints no output folder, as a good run does, and exits 1.
 TEST(DocumentCommand, FailsWhenTheHelpFileCannotBeMade) {
+    struct Case {
+        const char* name;
+        const char* compiler;  // the script installed as the program folder's hhc; none if null
+        bool systemPath;       // false: nothing on the PATH, so no chmcmd either
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no compiler at all", nullptr, false, "No HTML Help compiler was found"},
+        {"a help file cut short", "#!/bin/sh\nprintf ITSF > Shop.chm\n", true,
+         "it does not hold Default.htm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.systemPath && QStandardPaths::findExecutable("chmls").isEmpty()) continue;
+        TestContext t;
+        ParseSeed seed(t.dataStore(), "Shop");
+        ASSERT_TRUE(
+            ConnectedDataStore(t.dataStore())
+                .ExecuteSQL("UPDATE t_Projects SET HTMLHelpOutput = True WHERE ProjectID = " +
+                            QString::number(seed.projectID())));
+        if (c.compiler) {
+            QFile script(t.path("hhc"));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(c.compiler);
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const CommandRun run =
+            Document(t, {"Shop"}, c.systemPath ? QString() : t.path("no-such-folder"));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.contains(c.error)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("the documentation finished with")) << run.err.toStdString();
+        EXPECT_TRUE(QFile::exists(t.path("Reports/Shop/Shop.hhp")));
+        EXPECT_FALSE(QFile::exists(t.path("Reports/Shop/Shop.chm")));
+    }
+}
+
+// The command line shows a refusal as it shows errors: on stderr, with exit code 1.
+TEST(DocumentCommand, RefusedWhileAnotherRunHoldsTheProgramFolder) {
     TestContext t;
     ParseSeed seed(t.dataStore(), "Shop");
-    ASSERT_TRUE(ConnectedDataStore(t.dataStore())
-                    .ExecuteSQL("UPDATE t_Projects SET HTMLHelpOutput = True WHERE ProjectID = " +
-                                QString::number(seed.projectID())));
-    // No compiler on the PATH and none in the program folder.
-    const CommandRun run = Document(t, {"Shop"}, t.path("no-such-folder"));
+    const auto other = RunLock::take(t.session(), "Extract Data", "Shop");
+    ASSERT_TRUE(std::holds_alternative<RunLock>(other));
+    const CommandRun run = Document(t, {"Shop"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(QFile::exists(t.path("Reports/Shop/Shop.hhp")));
+    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(
+        run.err.contains("Create Documentation cannot start: another run is in progress in " +
+                         t.folder() + ": Extract Data of project 'Shop' (process ID " +
+                         QString::number(QCoreApplication::applicationPid())))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(t.path("Reports/Shop")));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "commands/document_project.h"
 #include "commands/extract_project.h"
 #include "commands/project_output_folder.h"
+#include "commands/run_lock.h"
 #include "common/parse_seed.h"
 #include "common/test_context.h"
 #include "docbuilder/output_names.h"
@@ -74,10 +75,11 @@ TEST(DocumentProject, UnsafeNamesStayInTheOutputFolderAndShowAsWritten) {
     ASSERT_EQ(folder, t.path("Reports/" + stem));
     EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
 
-    // Nothing outside the output folder but the DataStore and the run's log.
+    // Nothing outside the output folder but the DataStore, the run lock and the run's log.
     QStringList outside;
     for (const QString& file : FilesBelow(t.folder()))
-        if (!file.startsWith("Reports/" + stem + "/") && !file.startsWith("DataStore.mdb"))
+        if (!file.startsWith("Reports/" + stem + "/") && !file.startsWith("DataStore.mdb") &&
+            file != kRunLockFileName)
             outside << file;
     EXPECT_EQ(outside, QStringList{"Logs/" + SafeFileName("../x_DocGeneration_Log") + ".txt"});
     const QStringList written = FilesBelow(folder);

@@ -1,8 +1,13 @@
 #include "commands/session.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
+
+#include "commands/startup.h"
 #include "common/test_context.h"
+#include "datastore/datastore_file.h"
 #include "extract/extraction_errors.h"
 #include "support/display.h"
 #include "support/product.h"
@@ -46,6 +51,39 @@ TEST(Session, IncrementProgressNeverPassesTheMaximum) {
     IncrementProgress(display, 2);  // reaches the maximum exactly
     EXPECT_EQ(display.value, 10);
     EXPECT_EQ(display.yields, 4) << "every call yields once";
+}
+
+// A DataStore copied in from elsewhere keeps the mode it had there; start-up makes it
+// owner-only and says so in the run's log, or in Error.log before any run.
+TEST(StartUpTest, ADataStoreOthersCanReadIsMadeOwnerOnlyAndTheLogSaysSo) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool runLogOpen;
+        bool noted;
+    };
+    const Case cases[] = {{"readable by all, before any run", 0644, false, true},
+                          {"writable by the group, during a run", 0660, true, true},
+                          {"already owner-only", 0600, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TestContext test;
+        const QString file = test.path(kDataStoreFileName);
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
+        const QString log = c.runLogOpen ? test.startLog() : test.path("Error.log");
+        StartUp(test.session(), "ModuleQuorvane");
+
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        const QString line =
+            "The file " + file + " could be read or written by other users (mode 0" +
+            QString::number(c.mode, 8) + "); it is now readable by its owner only (mode 0600)\r\n";
+        EXPECT_EQ(testing::ReadFileText(log).contains(line), c.noted)
+            << testing::ReadFileText(log).toStdString();
+        EXPECT_EQ(test.display().errorsBox, QString());
+        EXPECT_TRUE(test.display().messages.isEmpty());
+    }
 }
 
 }  // namespace

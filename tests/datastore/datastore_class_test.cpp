@@ -4,8 +4,10 @@
 #include <sqlite3.h>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 
+#include "commands/session.h"
 #include "common/test_context.h"
 #include "datastore/datastore_class.h"
 #include "datastore/datastore_connections.h"
@@ -205,6 +207,32 @@ TEST(DataStoreBeforeAnyRun, OperationsWorkAndWriteNoLog) {
         "O'Brien");
     EXPECT_EQ(QDir(test.folder()).entryList(QDir::Files),
               QStringList({"DataStore.mdb", "DataStore.mdb-shm", "DataStore.mdb-wal"}));
+}
+
+// The program folder's name may hold the characters that end or quote a value of the
+// connection string; the DataStore opened is still the one inside that folder.
+TEST(DataStoreInAnyFolder, OpensTheFileInsideAFolderNamedWithSemicolonsOrBraces) {
+    for (const QString name : {"semi;colon", "brace}{open", "Data;Source=}x"}) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir root;
+        const QString folder = root.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        testing::RecordingDisplay display;
+        Session session(folder, display);
+        ASSERT_FALSE(EnsureDataStoreFile(session.programPath(kDataStoreFileName)));
+        EXPECT_EQ(session.dataStore().connectionString(),
+                  "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + folder + "/DataStore.mdb;");
+
+        DataStoreClass dataStore = ConnectedDataStore(session.dataStore());
+        EXPECT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Projects (ProjectName) VALUES ('p')"));
+        EXPECT_EQ(dataStore.ExecuteSQLReturnSingleValue("SELECT ProjectName FROM t_Projects",
+                                                        "ProjectName"),
+                  "p");
+        EXPECT_EQ(display.errorsBox, QString());
+        EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList({name}))
+            << "nothing is opened or made outside the program folder";
+    }
 }
 
 }  // namespace

@@ -13,9 +13,21 @@
 namespace quorvane::testing {
 namespace {
 
+// What the recording compiler leaves as the help file.
+enum class HelpFile {
+    None,
+    // A real one when chmcmd is installed (chmls, from the same package, then checks it), a
+    // stand-in otherwise.
+    Compiled,
+    // A few bytes, as from a compiler that ran out of disk.
+    Truncated,
+    // Compiled, but the compiler then exits with an error.
+    CompiledThenFailed,
+};
+
 // Installs an executable hhc in the program folder that records its working folder and
-// arguments, and writes the help file the project file names unless told to fail.
-void InstallRecordingCompiler(TestContext& t, bool writesHelpFile) {
+// arguments, and leaves the help file the project file names as told.
+void InstallRecordingCompiler(TestContext& t, HelpFile helpFile) {
     const QString path = t.path("hhc");
     QFile script(path);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
@@ -23,7 +35,14 @@ void InstallRecordingCompiler(TestContext& t, bool writesHelpFile) {
         "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"$(dirname \"$0\")/"
         "hhc-call.txt\"\n"
         "cp Databases.htm \"$(dirname \"$0\")/hhc-navigation.htm\"\n");
-    if (writesHelpFile) script.write("printf compiled > \"$(basename \"$1\" .hhp).chm\"\n");
+    if (helpFile == HelpFile::Compiled || helpFile == HelpFile::CompiledThenFailed) {
+        script.write(
+            "if command -v chmcmd >/dev/null; then chmcmd --no-html-scan \"$1\" >/dev/null 2>&1;"
+            " else printf compiled > \"$(basename \"$1\" .hhp).chm\"; fi\n");
+    }
+    if (helpFile == HelpFile::Truncated)
+        script.write("printf 'ITSF\\003' > \"$(basename \"$1\" .hhp).chm\"\n");
+    if (helpFile == HelpFile::CompiledThenFailed) script.write("exit 3\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -44,7 +63,7 @@ QStringList StepLines(const QString& log) {
 
 TEST(BuildDocumentation, StepsInOrderWithTheirStatusAndLogLines) {
     TestContext t;
-    InstallRecordingCompiler(t, true);
+    InstallRecordingCompiler(t, HelpFile::Compiled);
     ParseSeed seed(t.dataStore(), "Shop");
     seed.database("Sales", seed.connection("srv"));
     ProjectSettings settings;
@@ -112,7 +131,7 @@ TEST(BuildDocumentation, ProgressRangeFromTheObjectCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestContext t;
-        InstallRecordingCompiler(t, true);
+        InstallRecordingCompiler(t, HelpFile::Compiled);
         ParseSeed seed(t.dataStore(), "Shop");
         const qint32 connection = seed.connection("srv");
         if (c.seedObjects) {
@@ -139,15 +158,23 @@ TEST(BuildDocumentation, ProgressRangeFromTheObjectCount) {
 TEST(BuildDocumentation, HelpCompilerRunsWithArgumentsInTheOutputFolder) {
     struct Case {
         const char* name;
-        bool writesHelpFile;
-        bool reported;
+        HelpFile helpFile;
+        const char* reported;  // in the errors box; empty for none
     };
-    const Case cases[] = {{"help file written", true, false},
-                          {"no help file although the compiler exits 0", false, true}};
+    const Case cases[] = {
+        {"help file written", HelpFile::Compiled, ""},
+        {"no help file although the compiler exits 0", HelpFile::None, "did not produce"},
+        {"a help file, but the compiler exits with an error", HelpFile::CompiledThenFailed,
+         "did not produce %1/My Shop.chm (exit code 3; see My Shop_HTMLHelpLog.txt)"},
+        {"a help file that holds no pages", HelpFile::Truncated,
+         "did not produce %1/My Shop.chm (exit code 0, it does not hold Default.htm (0 files "
+         "listed by chmls); see My Shop_HTMLHelpLog.txt)"}};
+    const bool canReadHelpFiles = !QStandardPaths::findExecutable("chmls").isEmpty();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.helpFile == HelpFile::Truncated && !canReadHelpFiles) continue;
         TestContext t;
-        InstallRecordingCompiler(t, c.writesHelpFile);
+        InstallRecordingCompiler(t, c.helpFile);
         ParseSeed seed(t.dataStore(), "My Shop");
         t.project() = AllKindsProject("My Shop");
         const QString folder = BuildSite(t, seed.parseID(), {true, true, true});
@@ -161,7 +188,7 @@ TEST(BuildDocumentation, HelpCompilerRunsWithArgumentsInTheOutputFolder) {
         EXPECT_EQ(QFileInfo(compilerFolder).path(), folder);
         EXPECT_EQ(call[1], compilerFolder + "/My Shop.hhp");
         EXPECT_FALSE(QFileInfo::exists(compilerFolder));
-        EXPECT_EQ(QFileInfo(folder + "/My Shop.chm").exists(), c.writesHelpFile);
+        EXPECT_EQ(QFileInfo(folder + "/My Shop.chm").exists(), c.helpFile == HelpFile::Compiled);
         // The help file's navigation page links no report file beside the site: they are not
         // inside the help file.
         const QString siteNavigation = ReadFileText(folder + "/Databases.htm");
@@ -171,7 +198,13 @@ TEST(BuildDocumentation, HelpCompilerRunsWithArgumentsInTheOutputFolder) {
             EXPECT_FALSE(helpNavigation.contains(report)) << report;
         }
         EXPECT_TRUE(helpNavigation.contains("<a href=\"Introduction.htm\""));
-        EXPECT_EQ(t.display().errorsBox.contains("did not produce"), c.reported);
+        if (*c.reported == '\0') {
+            EXPECT_FALSE(t.display().errorsBox.contains("did not produce"))
+                << t.display().errorsBox.toStdString();
+        } else {
+            EXPECT_TRUE(t.display().errorsBox.contains(QString(c.reported).arg(folder)))
+                << t.display().errorsBox.toStdString();
+        }
         EXPECT_TRUE(ReadFileText(t.reporter().currentLogFile())
                         .contains("**Documentation generation completed for project 'My Shop'**"));
     }

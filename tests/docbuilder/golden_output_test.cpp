@@ -29,7 +29,9 @@ void InstallCompiler(TestContext& t) {
     script.write(
         "#!/bin/sh\n"
         "echo 'Compiled the help project.'\n"
-        "printf compiled > \"$(basename \"$1\" .hhp).chm\"\n");
+        // A real help file where chmls will check it, so that it lists the pages.
+        "if command -v chmcmd >/dev/null; then chmcmd --no-html-scan \"$1\" >/dev/null 2>&1;"
+        " else printf compiled > \"$(basename \"$1\" .hhp).chm\"; fi\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -1,7 +1,12 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -49,6 +54,33 @@ TEST(TextFile, ReplaceAppendAndFailures) {
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->number, 0);
     EXPECT_TRUE(error->description.contains("missing/f.txt"));
+}
+
+// A write the file system refuses part-way (a file size limit here, as a full disk would)
+// leaves the previous file as it was and nothing else behind. The limit is set in a child
+// process, which ignores the signal that would otherwise end it.
+TEST(TextFile, AReplaceThatFailsPartWayKeepsThePreviousFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.htm");
+    ASSERT_FALSE(WriteTextFile(path, "previous page", WriteMode::Replace, TextEncoding::Utf8));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{5, 5};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        const auto error =
+            WriteTextFile(path, QString(4096, 'x'), WriteMode::Replace, TextEncoding::Utf8);
+        ::_exit(error && error->number == EFBIG && error->description.contains(path) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write is reported with its errno and file";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "previous page");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"page.htm"}));
 }
 
 }  // namespace
