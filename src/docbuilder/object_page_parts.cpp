@@ -47,6 +47,12 @@ QString NullableText(std::optional<bool> nullable) {
     return *nullable ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
+QString CellHTML(const QString& html) { return html.isEmpty() ? QStringLiteral("&nbsp;") : html; }
+
+QString DescriptionParagraph(const QString& description) {
+    return description.isEmpty() ? QString() : "<p>" + EscapeHTML(description) + "</p>" + kCrLf;
+}
+
 QString LengthCellHTML(qint32 length) {
     return length > 0 ? QString::number(length) : QStringLiteral("&nbsp;");
 }
@@ -125,12 +131,14 @@ KindSections::KindSections(const Kind& kind, DocBuilderClass& builder,
       builder_(builder),
       database_(database),
       text_(QString::fromLatin1(kind.textHeading) + kCrLf + kCrLf) {
-    if (!builder_.MakeRTFFile()) return;
+    if (!writesRtf()) return;
     if (!firstDatabase) rtf_.Cat("\\page " + kCrLf);
     rtf_.Cat("\\pard\\keepn\\s2\\b\\kerning0\\fs28 " + kCrLf);
     rtf_.Cat(EscapeRTF(database_.name) + ' ' + kind_.rtfTitle + " \\par" + kCrLf);
     rtf_.Cat("\\pard\\b0\\f0\\par\\fs20" + kCrLf);
 }
+
+bool KindSections::writesRtf() const { return kind_.inRtfReport && builder_.MakeRTFFile(); }
 
 void KindSections::add(const QString& fileName, const QString& name) {
     list_.Cat("<a href=\"" + FileLink(fileName) + "\">" + kCrLf);
@@ -144,7 +152,7 @@ KindSections::Finished KindSections::finish() {
     if (count_ == 0) {
         list_.setText("<p>" + none + "</p>");
         text_ += none + kCrLf;
-        if (builder_.MakeRTFFile()) {
+        if (writesRtf()) {
             rtf_.Cat("\\pard\\keepn\\s2\\kerning0\\fs20 " + kCrLf);
             rtf_.Cat(none + " \\par" + kCrLf);
             rtf_.Cat("\\pard\\f0\\par" + kCrLf);

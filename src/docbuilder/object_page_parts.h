@@ -20,6 +20,10 @@ struct Trigger;
 
 // Nullable cells: "Yes", "No", or nothing when the DataStore holds no value.
 QString NullableText(std::optional<bool> nullable);
+// A body cell's text as the page shows it: "&nbsp;" in place of nothing.
+QString CellHTML(const QString& html);
+// The paragraph an object page opens with: its description, or nothing when it has none.
+QString DescriptionParagraph(const QString& description);
 // The HTML length cell: the length when it is above zero, otherwise "&nbsp;".
 QString LengthCellHTML(qint32 length);
 // The RTF length cell with the separators around it, as the RTF column rows place it.
@@ -63,6 +67,7 @@ class KindSections {
         const char* noneSentence;  // "No tables were found."
         const char* listTitle;     // "Tables in Database "
         const char* listSuffix;    // "_Tables.htm"
+        bool inRtfReport = true;   // triggers have no part in the RTF report
     };
 
     // firstDatabase: the RTF section of every later database starts on a new page.
@@ -83,6 +88,8 @@ class KindSections {
     Finished finish();
 
   private:
+    bool writesRtf() const;
+
     const Kind& kind_;
     DocBuilderClass& builder_;
     const catalogue::Database& database_;

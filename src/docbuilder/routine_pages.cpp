@@ -37,8 +37,7 @@ void WriteRoutinePage(DocBuilderClass& builder, const Database& database, const 
     Display& display = builder.reporter().display();
 
     CConCat page;
-    if (!routine.description.isEmpty())
-        page.Cat("<p>" + EscapeHTML(routine.description) + "</p>" + kCrLf);
+    page.Cat(DescriptionParagraph(routine.description));
     display.updateCurrentItem(qualifiedName);
     if (builder.MakeRTFFile()) {
         sections.rtf().Cat(

@@ -35,8 +35,7 @@ class TablePageWriter {
         const QString qualifiedName = database_.name + ".." + table.name;
         Display& display = builder_.reporter().display();
         CConCat page;
-        if (!table.description.isEmpty())
-            page.Cat("<p>" + EscapeHTML(table.description) + "</p>" + kCrLf);
+        page.Cat(DescriptionParagraph(table.description));
         display.updateCurrentItem(qualifiedName);
         sections_.add(pageFile, table.name);
         builder_.StoreHTMLHelpIndexContent(table.name, "Table", pageFile, {}, database_.id,
@@ -93,22 +92,18 @@ class TablePageWriter {
                     htmlKey = rtfKey = QStringLiteral("Primary Key");
                 }
             }
-            if (htmlKey.isEmpty()) htmlKey = QStringLiteral("&nbsp;");
 
             page.Cat(builder_.GetHTMLTableRowOpener());
-            page.Cat(builder_.GetHTMLTableBodyCell(htmlKey, false));
+            page.Cat(builder_.GetHTMLTableBodyCell(CellHTML(htmlKey), false));
             page.Cat(builder_.GetHTMLTableBodyCell("<a name=\"" + QString::number(column.id) +
                                                        "\">" + EscapeHTML(column.name) + "</a>",
                                                    false));
             page.Cat(builder_.GetHTMLTableBodyCell(EscapeHTML(column.type), false));
             page.Cat(builder_.GetHTMLTableBodyCell(LengthCellHTML(column.length), false));
-            page.Cat(builder_.GetHTMLTableBodyCell(
-                nullable.isEmpty() ? QStringLiteral("&nbsp;") : nullable, false));
+            page.Cat(builder_.GetHTMLTableBodyCell(CellHTML(nullable), false));
             if (descriptions) {
-                page.Cat(builder_.GetHTMLTableBodyCell(column.description.isEmpty()
-                                                           ? QStringLiteral("&nbsp;")
-                                                           : EscapeHTML(column.description),
-                                                       false));
+                page.Cat(
+                    builder_.GetHTMLTableBodyCell(CellHTML(EscapeHTML(column.description)), false));
             }
             page.Cat(builder_.GetHTMLTableRowCloser());
 

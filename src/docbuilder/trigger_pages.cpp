@@ -21,8 +21,9 @@ using catalogue::Database;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-const KindSections::Kind kTriggers{"TRIGGERS", "Triggers", "No triggers were found.",
-                                   "Triggers in Database ", "_Triggers.htm"};
+const KindSections::Kind kTriggers{
+    "TRIGGERS",      "Triggers", "No triggers were found.", "Triggers in Database ",
+    "_Triggers.htm", false};
 
 void WriteTriggerPage(DocBuilderClass& builder, const Database& database,
                       const catalogue::TableTrigger& entry, KindSections& sections) {
@@ -32,8 +33,7 @@ void WriteTriggerPage(DocBuilderClass& builder, const Database& database,
     builder.reporter().display().updateCurrentItem(qualifiedName);
 
     CConCat page;
-    if (!trigger.description.isEmpty())
-        page.Cat("<p>" + EscapeHTML(trigger.description) + "</p>" + kCrLf);
+    page.Cat(DescriptionParagraph(trigger.description));
     builder.StoreHTMLHelpIndexContent(trigger.name, "Trigger", pageFile, {}, database.id, 0, 0);
 
     page.Cat(builder.GetHTMLTableOpener());

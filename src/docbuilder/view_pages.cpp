@@ -30,8 +30,7 @@ void WriteViewPage(DocBuilderClass& builder, const Database& database, const Vie
     const QString qualifiedName = database.name + ".." + view.name;
     Display& display = builder.reporter().display();
     CConCat page;
-    if (!view.description.isEmpty())
-        page.Cat("<p>" + EscapeHTML(view.description) + "</p>" + kCrLf);
+    page.Cat(DescriptionParagraph(view.description));
     display.updateCurrentItem(qualifiedName);
     sections.add(pageFile, view.name);
     builder.StoreHTMLHelpIndexContent(view.name, "View", pageFile, {}, database.id, 0, view.id);
@@ -61,8 +60,7 @@ void WriteViewPage(DocBuilderClass& builder, const Database& database, const Vie
             false));
         page.Cat(builder.GetHTMLTableBodyCell(EscapeHTML(column.type), false));
         page.Cat(builder.GetHTMLTableBodyCell(LengthCellHTML(column.length), false));
-        page.Cat(builder.GetHTMLTableBodyCell(
-            nullable.isEmpty() ? QStringLiteral("&nbsp;") : nullable, false));
+        page.Cat(builder.GetHTMLTableBodyCell(CellHTML(nullable), false));
         page.Cat(builder.GetHTMLTableRowCloser());
         if (builder.MakeRTFFile()) {
             rtf.Cat(RtfColumnRow(column.primaryKey ? QStringLiteral("Primary Key") : QString(),
