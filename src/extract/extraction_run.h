@@ -10,6 +10,7 @@
 #include "datastore/project_settings.h"
 #include "extract/extraction_errors.h"
 #include "platform/odbc_connection.h"
+#include "support/display.h"
 #include "support/reporter.h"
 
 namespace quorvane {
@@ -33,6 +34,8 @@ struct ExtractionRun {
           versionFlags(versionFlags),
           errors(errors) {
         dataStore.SetConnectionString(dataStoreConnectionString);
+        // The window stays responsive while a statement waits for a slow or frozen server.
+        target.setWhileWaiting([&reporter = reporter] { reporter.display().processEvents(); });
     }
 
     DataStoreClass dataStore;

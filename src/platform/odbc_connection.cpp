@@ -6,6 +6,7 @@
 #include "platform/odbc_connection_string.h"
 #include "platform/odbc_running_statement.h"
 #include "platform/odbc_session.h"
+#include "platform/yielding_call.h"
 
 namespace quorvane {
 
@@ -35,8 +36,12 @@ bool OdbcConnection::open(const QString& connectionString, int connectTimeoutSec
     }
     const QString full =
         WithDriverOptions(connectionString, connectTimeoutSeconds, commandTimeoutSeconds);
-    const SQLRETURN result = SQLDriverConnectW(connection.get(), nullptr, WideText(full), SQL_NTS,
-                                               nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    const SQLRETURN result = CallWhileWaiting(
+        [&] {
+            return SQLDriverConnectW(connection.get(), nullptr, WideText(full), SQL_NTS, nullptr, 0,
+                                     nullptr, SQL_DRIVER_NOPROMPT);
+        },
+        whileWaiting_);
     if (!SQL_SUCCEEDED(result)) {
         errors_ = FailedCallErrors(connection, result, "SQLDriverConnect");
         return false;
@@ -67,7 +72,9 @@ OdbcRecordSet OdbcConnection::execute(const QString& sql) {
     if (watched) {
         watchdog_.arm(running, commandTimeoutSeconds_);
     }
-    const SQLRETURN result = SQLExecDirectW(running->statement.get(), WideText(sql), SQL_NTS);
+    const SQLRETURN result = CallWhileWaiting(
+        [&] { return SQLExecDirectW(running->statement.get(), WideText(sql), SQL_NTS); },
+        whileWaiting_);
     const auto returned = std::chrono::steady_clock::now();
     const bool timedOut = watched && watchdog_.disarm();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/odbc_error.h"
@@ -44,12 +45,19 @@ class OdbcConnection {
     // connection (isOpen() turns false), so that later statements fail at once.
     OdbcRecordSet execute(const QString& sql);
 
+    // Called every few tens of milliseconds while open() or execute() waits for the server
+    // (which then runs on a thread of its own), for example to let window events run.
+    void setWhileWaiting(std::function<void()> whileWaiting) {
+        whileWaiting_ = std::move(whileWaiting);
+    }
+
   private:
     std::shared_ptr<OdbcSession> session_;
     int commandTimeoutSeconds_ = 0;
     OdbcErrors errors_;
     OdbcErrors messages_;
     OdbcWatchdog watchdog_;
+    std::function<void()> whileWaiting_;
 };
 
 }  // namespace quorvane

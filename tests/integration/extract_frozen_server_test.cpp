@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -31,6 +32,8 @@ constexpr int kStatementSeconds = 5 + 10;
 constexpr int kConnectSeconds = 5;
 constexpr int kSlackSeconds = 10;
 constexpr int kBoundSeconds = kStatementSeconds + kConnectSeconds + kSlackSeconds;
+// Waiting statements yield every 50 ms; the rest is room for a loaded machine.
+constexpr qint64 kLongestWithoutYieldMilliseconds = 2000;
 
 // Thaws the server when it goes, and at the latest well past the bound, so that a run that
 // hangs still ends and fails the test rather than hanging it.
@@ -80,6 +83,16 @@ TEST(ExtractFrozenServer, RunGivesUpWithinTheBoundAndGoesOnWithTheNextDatabase) 
             sinceFreeze.start();
         }
     };
+    // The window's events run while a statement waits for the frozen server: the longest
+    // time between two yields after the freeze stays far below a statement's 15 s.
+    qint64 lastYield = 0;
+    qint64 longestWithoutYield = 0;
+    display.onYield = [&] {
+        if (!sinceFreeze.isValid()) return;
+        const qint64 now = sinceFreeze.elapsed();
+        longestWithoutYield = std::max(longestWithoutYield, now - lastYield);
+        lastYield = now;
+    };
     RunOutcome outcome;
     {
         const ThawGuard thaw(server);
@@ -87,6 +100,7 @@ TEST(ExtractFrozenServer, RunGivesUpWithinTheBoundAndGoesOnWithTheNextDatabase) 
     }
     ASSERT_TRUE(sinceFreeze.isValid()) << "the run never reached a table of qv_shop";
     EXPECT_LT(sinceFreeze.elapsed(), kBoundSeconds * 1000);
+    EXPECT_LT(longestWithoutYield, kLongestWithoutYieldMilliseconds);
 
     const QString log = project.logText();
     // One statement waits for the frozen server and is reported; nothing else is sent to it.
