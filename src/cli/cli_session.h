@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
@@ -29,6 +30,8 @@ struct CliSession {
         return outcome.succeeded() ? kExitOk : kExitFailed;
     }
     int fail(const QString& message);
+    // What the command names does not exist (a project, a parse): said on stderr, exit 2.
+    int missing(const QString& message);
 };
 
 int Usage(const QString& problem);
@@ -58,5 +61,14 @@ int ProjectCommand(const QString& verb, const QStringList& arguments);
 int DatabaseCommand(const QString& verb, const QStringList& arguments);
 int ExtractCommand(const QStringList& arguments);
 int DocumentCommand(const QStringList& arguments);
+int ParseCommand(const QString& verb, const QStringList& arguments);
+int PurgeCommand(const QString& verb, const QStringList& arguments);
+
+// The commands that delete: without --yes they only say what they would delete (on stdout)
+// and exit 2. A stored date is shown as "yyyy-MM-dd HH:mm:ss".
+QString CliDateTime(const QDateTime& moment);
+// "1 table", "3 tables".
+QString Counted(qint32 count, const QString& singular);
+int NotConfirmed();
 
 }  // namespace quorvane

@@ -14,7 +14,7 @@ QString CommandLineUsage() {
         "       quorvane connection add --server S --user U --password-stdin\n"
         "       quorvane connection add --connection-string-stdin [--server LABEL]\n"
         "       quorvane connection list | test ID | delete ID --yes\n"
-        "       quorvane project list | add NAME | show NAME\n"
+        "       quorvane project list | add NAME | show NAME | delete NAME [--yes]\n"
         "       quorvane project set NAME [--html-help|--text|--rtf|--rtf-descriptions|\n"
         "                 --colour-code|--column-descriptions|--tables|--views|--triggers|\n"
         "                 --procedures|--functions on|off]\n"
@@ -23,7 +23,10 @@ QString CommandLineUsage() {
         "       quorvane database add PROJECT DBNAME --connection ID\n"
         "       quorvane database list PROJECT | remove PROJECT DBNAME\n"
         "       quorvane extract PROJECT     prints the new parse's ID\n"
-        "       quorvane document PROJECT [--parse ID]   prints the output folder\n");
+        "       quorvane document PROJECT [--parse ID]   prints the output folder\n"
+        "       quorvane parse list PROJECT | delete PROJECT ID [--yes]\n"
+        "       quorvane purge data | everything [--yes]\n"
+        "                 without --yes a delete or purge only says what it would delete\n");
 }
 
 int RunCommandLine(const QStringList& arguments) {
@@ -46,6 +49,8 @@ int RunCommandLine(const QStringList& arguments) {
     if (first == "connection") return ConnectionCommand(verb, rest);
     if (first == "project") return ProjectCommand(verb, rest);
     if (first == "database") return DatabaseCommand(verb, rest);
+    if (first == "parse") return ParseCommand(verb, rest);
+    if (first == "purge") return PurgeCommand(verb, rest);
     return Usage("unknown command: " + first);
 }
 

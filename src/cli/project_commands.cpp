@@ -2,6 +2,8 @@
 #include <QFile>
 
 #include "cli/cli_session.h"
+#include "commands/databases.h"
+#include "commands/delete_data.h"
 #include "commands/projects.h"
 
 namespace quorvane {
@@ -120,6 +122,35 @@ int Show(const QStringList& arguments) {
     return session.exitCode();
 }
 
+int Delete(const QStringList& arguments) {
+    QString problem;
+    const auto options = CliOptions::parse(arguments, {}, {"--yes"}, problem);
+    if (!options || options->positional().size() != 1)
+        return Usage(problem.isEmpty() ? "project delete takes one project name [--yes]" : problem);
+    const QString& name = options->positional()[0];
+    CliSession session;
+    const auto project = LoadProjectByName(session.core, name);
+    if (!project) return session.missing("there is no project named '" + name + "'");
+    if (!options->has("--yes")) {
+        const QList<ParseEntry> parses = ListParses(session.core, project->ProjectID);
+        session.out << "would delete project '" << name << "' with "
+                    << Counted(static_cast<qint32>(
+                                   ListProjectDatabases(session.core, project->ProjectID).size()),
+                               "database")
+                    << " and " << Counted(static_cast<qint32>(parses.size()), "parse")
+                    << (parses.isEmpty() ? "" : ":") << "\n";
+        for (const ParseEntry& parse : parses)
+            session.out << parse.ParseID << "\t" << CliDateTime(parse.ParseDate) << "\n";
+        session.out.flush();
+        return NotConfirmed();
+    }
+    session.display.setAnswer(true);
+    if (DeleteProject(session.core, project->ProjectID) != RemovalOutcome::Removed)
+        return kExitFailed;
+    session.display.updateStatus(kProjectRemovedStatus);
+    return session.exitCode();
+}
+
 }  // namespace
 
 int ProjectCommand(const QString& verb, const QStringList& arguments) {
@@ -127,6 +158,7 @@ int ProjectCommand(const QString& verb, const QStringList& arguments) {
     if (verb == "add") return Add(arguments);
     if (verb == "set") return Set(arguments);
     if (verb == "show") return Show(arguments);
+    if (verb == "delete") return Delete(arguments);
     return Usage("unknown command: project " + verb);
 }
 

@@ -107,14 +107,6 @@ void FormMain::CommandViewOutputHTML_Click() { updateStatus(kNotAvailable); }
 
 void FormMain::CommandViewOutputHTMLHelp_Click() { updateStatus(kNotAvailable); }
 
-void FormMain::DeleteProject_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::DeleteParse_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::PurgeData_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::PurgeAll_Click() { updateStatus(kNotAvailable); }
-
 void FormMain::CheckForUpdates_Click() { updateStatus(kNotAvailable); }
 
 void FormMain::HelpDocumentation_Click() { updateStatus(kNotAvailable); }
