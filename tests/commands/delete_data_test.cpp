@@ -68,7 +68,7 @@ const CommandCase kCommands[] = {
 
 TEST(DeleteData, EachCommandRemovesItsRowsAndNothingElse) {
     struct Expected {
-        qint32 snapshotRows;  // left in each snapshot table (three parses' worth before)
+        qint32 parsesWorth;  // of rows left in each snapshot table (three parses' before)
         qint32 parses, projects, databases, connections;
         QStringList statuses;
     };
@@ -125,14 +125,16 @@ TEST(DeleteData, EachCommandRemovesItsRowsAndNothingElse) {
         SCOPED_TRACE(command.name);
         TestContext test;
         const Seeded ids = SeedTwoProjects(test.dataStore());
-        for (const QString& table : kSnapshotTables)
-            ASSERT_EQ(RowCounts(test.dataStore())[table], 3) << table.toStdString();
+        const QMap<QString, qint32> before = RowCounts(test.dataStore());
 
         EXPECT_EQ(command.run(test.session(), ids), RemovalOutcome::Removed);
 
         const QMap<QString, qint32> counts = RowCounts(test.dataStore());
-        for (const QString& table : kSnapshotTables)
-            EXPECT_EQ(counts[table], expected[i].snapshotRows) << table.toStdString();
+        for (const QString& table : kSnapshotTables) {
+            ASSERT_GT(before[table], 0) << table.toStdString();
+            EXPECT_EQ(counts[table], before[table] / 3 * expected[i].parsesWorth)
+                << table.toStdString();
+        }
         EXPECT_EQ(counts["t_Parses"], expected[i].parses);
         EXPECT_EQ(counts["t_Projects"], expected[i].projects);
         EXPECT_EQ(counts["t_Databases"], expected[i].databases);

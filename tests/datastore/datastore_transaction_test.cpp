@@ -44,8 +44,12 @@ TEST(DataStoreTransactionTest, KeepsAllOrNothing) {
                 EXPECT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('b')"));
                 // A batch inside the transaction does not commit it early.
                 { const DataStoreBatch inner(dataStore); }
-                if (c.failInside) EXPECT_FALSE(dataStore.ExecuteSQL("DELETE FROM t_Missing"));
-                if (c.commit) EXPECT_EQ(transaction.commit(), !c.failInside);
+                if (c.failInside) {
+                    EXPECT_FALSE(dataStore.ExecuteSQL("DELETE FROM t_Missing"));
+                }
+                if (c.commit) {
+                    EXPECT_EQ(transaction.commit(), !c.failInside);
+                }
             }
             ASSERT_TRUE(dataStore.ExecuteSQL("INSERT INTO t_Tables (TableName) VALUES ('c')"));
         }
