@@ -1,5 +1,6 @@
 #include "commands/delete_data.h"
 
+#include "commands/run_lock.h"
 #include "commands/session.h"
 #include "datastore/datastore_class.h"
 #include "support/display.h"
@@ -39,12 +40,31 @@ QList<RemovalStep> PurgeSteps(bool indexColumnsFirst) {
     return steps;
 }
 
+// What the program folder's run lock says of a delete: the command and its project.
+struct Removal {
+    QString runName;
+    QString projectName;  // empty for a purge
+    QString question;
+};
+
+QString ProjectName(Session& session, qint32 projectID) {
+    return ConnectedDataStore(session.dataStore())
+        .ExecuteSQLReturnSingleValue(
+            "SELECT ProjectName FROM t_Projects WHERE ProjectID = " + QString::number(projectID),
+            "ProjectName");
+}
+
 // Runs every statement inside one transaction and stops at the first that fails: the
-// transaction then leaves the DataStore as it was.
-RemovalOutcome RunSteps(Session& session, const QString& question,
-                        const QList<RemovalStep>& steps) {
+// transaction then leaves the DataStore as it was. Holds the run lock meanwhile, so that no
+// extraction or documentation run of another window or command line works on rows that go.
+RemovalOutcome RunSteps(Session& session, const Removal& removal, const QList<RemovalStep>& steps) {
     Display& display = session.display();
-    if (!display.askOkCancel(kAppTitle, question)) return RemovalOutcome::Cancelled;
+    if (!display.askOkCancel(kAppTitle, removal.question)) return RemovalOutcome::Cancelled;
+    const auto lock = RunLock::take(session, removal.runName, removal.projectName);
+    if (const auto* refusal = std::get_if<QString>(&lock)) {
+        RefusedRun(display, *refusal);
+        return RemovalOutcome::Refused;
+    }
     DataStoreClass dataStore = ConnectedDataStore(session.dataStore());
     bool removed = false;
     {
@@ -173,26 +193,33 @@ QList<RemovalStep> PurgeEverythingSteps() {
 RemovalOutcome DeleteParse(Session& session, qint32 projectID, qint32 parseID) {
     if (parseID == 0 || projectID == 0) return RemovalOutcome::NothingSelected;
     return RunSteps(session,
-                    "Are you sure you want to remove the data for this parse from the DataStore?",
+                    {"Delete Selected Parse of Project", ProjectName(session, projectID),
+                     "Are you sure you want to remove the data for this parse from the DataStore?"},
                     DeleteParseSteps(parseID));
 }
 
 RemovalOutcome DeleteProject(Session& session, qint32 projectID) {
     if (projectID == 0) return RemovalOutcome::NothingSelected;
     return RunSteps(session,
-                    "Are you sure you want to completely remove this project from the DataStore?",
+                    {"Delete Selected Project", ProjectName(session, projectID),
+                     "Are you sure you want to completely remove this project from the DataStore?"},
                     DeleteProjectSteps(projectID));
 }
 
 RemovalOutcome PurgeData(Session& session) {
-    return RunSteps(session, "Are you sure you want to purge the data from the DataStore?",
+    return RunSteps(session,
+                    {"Purge Data From DataStore",
+                     {},
+                     "Are you sure you want to purge the data from the DataStore?"},
                     PurgeDataSteps());
 }
 
 RemovalOutcome PurgeEverything(Session& session) {
     return RunSteps(session,
-                    "Are you sure you want to purge the data, projects and connection settings "
-                    "from the DataStore?",
+                    {"Purge Everything From DataStore",
+                     {},
+                     "Are you sure you want to purge the data, projects and connection settings "
+                     "from the DataStore?"},
                     PurgeEverythingSteps());
 }
 

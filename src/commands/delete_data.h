@@ -20,6 +20,7 @@ class Session;
 enum class RemovalOutcome {
     NothingSelected,  // no parse or project to delete: nothing asked, nothing done
     Cancelled,        // the user answered Cancel: nothing deleted
+    Refused,          // another run holds the program folder: said in a message, nothing deleted
     Removed,
     Failed,  // a statement failed: reported, and the DataStore is as it was
 };
@@ -37,7 +38,8 @@ QList<RemovalStep> DeleteProjectSteps(qint32 projectID);
 QList<RemovalStep> PurgeDataSteps();
 QList<RemovalStep> PurgeEverythingSteps();
 
-// Each asks the display to confirm (OK/Cancel, titled with the product name) and then deletes.
+// Each asks the display to confirm (OK/Cancel, titled with the product name), takes the program
+// folder's run lock (refused while an extraction or documentation run holds it) and deletes.
 // DeleteParse does nothing when either ID is 0, DeleteProject when projectID is 0.
 RemovalOutcome DeleteParse(Session& session, qint32 projectID, qint32 parseID);
 RemovalOutcome DeleteProject(Session& session, qint32 projectID);

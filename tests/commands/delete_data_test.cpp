@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "commands/run_lock.h"
+#include "commands/session.h"
 #include "common/parse_seed.h"
 #include "common/stored_rows.h"
 #include "common/test_context.h"
@@ -196,6 +198,31 @@ TEST(DeleteData, CancelOrNothingSelectedDeletesNothingAndShowsNoStatus) {
         EXPECT_EQ(RowCounts(test.dataStore()), before);
         EXPECT_EQ(test.display().questions.size(), c.asked ? 1 : 0);
         EXPECT_EQ(test.display().statuses, QStringList());
+    }
+}
+
+// An extraction of another window or command line writes rows of its parse until it ends: a
+// delete meanwhile would leave them under a parse that is gone.
+TEST(DeleteData, WhileAnotherRunHoldsTheProgramFolderNothingIsDeleted) {
+    for (const CommandCase& command : kCommands) {
+        SCOPED_TRACE(command.name);
+        TestContext test;
+        const Seeded ids = SeedTwoProjects(test.dataStore());
+        const QMap<QString, qint32> before = RowCounts(test.dataStore());
+        RecordingDisplay otherDisplay;
+        Session other(test.folder(), otherDisplay);
+        const auto extraction = RunLock::take(other, "Extract Data", "Stock");
+        ASSERT_TRUE(std::holds_alternative<RunLock>(extraction));
+
+        EXPECT_EQ(command.run(test.session(), ids), RemovalOutcome::Refused);
+
+        EXPECT_EQ(RowCounts(test.dataStore()), before);
+        EXPECT_EQ(test.display().statuses, QStringList());
+        ASSERT_EQ(test.display().messages.size(), 1);
+        EXPECT_TRUE(test.display().messages[0].text.contains(
+            "cannot start: another run is in progress in " + test.folder() +
+            ": Extract Data of project 'Stock' (process ID "))
+            << test.display().messages[0].text.toStdString();
     }
 }
 
