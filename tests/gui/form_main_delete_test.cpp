@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "commands/connections.h"
+#include "datastore/datastore_class.h"
 #include "form_main_fixture.h"
 #include "support/product.h"
 
@@ -140,6 +141,28 @@ TEST_P(FormMainDeleteTest, CancelDeletesNothingAndKeepsTheStatus) {
     EXPECT_EQ(form.context().SelectedProjectID, sales_);
     EXPECT_TRUE(control<QAction>("DeleteParse")->isEnabled());
     EXPECT_EQ(control<QLineEdit>("TextStatus")->text(), "before");
+    EXPECT_EQ(ListConnections(form.context().session).size(), 1);
+}
+
+TEST_P(FormMainDeleteTest, AFailedDeleteLeavesTheListsAndTheSelectionAsTheyWere) {
+    FormMain& form = startWithParseSelected();
+    const QStringList parses = itemTexts(form.listParses());
+    ASSERT_TRUE(ConnectedDataStore(seed_.dataStore())
+                    .ExecuteSQL("CREATE TRIGGER keep_parses BEFORE DELETE ON t_Parses "
+                                "BEGIN SELECT RAISE(ABORT, 'parses are kept'); END"));
+    MessageBoxAnswer ok(QMessageBox::Ok);
+
+    control<QAction>(GetParam().action)->trigger();
+
+    // The question, then the error report.
+    ASSERT_EQ(ok.shown.size(), 2);
+    EXPECT_TRUE(ok.shown[1].contains("parses are kept")) << ok.shown[1].toStdString();
+    EXPECT_EQ(itemTexts(form.listProjects()), (QStringList{"Sales", "Stock"}));
+    EXPECT_EQ(itemTexts(form.listParses()), parses);
+    EXPECT_EQ(form.context().SelectedParseID, newer_);
+    EXPECT_EQ(form.context().SelectedProjectID, sales_);
+    EXPECT_EQ(control<QLineEdit>("TextStatus")->text(),
+              "Nothing was removed from the DataStore: a statement failed (see the errors)");
     EXPECT_EQ(ListConnections(form.context().session).size(), 1);
 }
 
