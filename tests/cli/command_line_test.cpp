@@ -399,7 +399,7 @@ TEST(CommandLine, AnswersEachCallAsAUserExpects) {
     testing::TestContext t;
     ConnectionRecord server;
     // No server listens here: an extraction fails at once.
-    server.DatabaseServer = "127.0.0.8";
+    server.DatabaseServer = "127.0.0.31";
     server.DatabaseUserName = "doc";
     ASSERT_EQ(AddConnection(t.session(), server), 1);
     QString generated;
@@ -513,7 +513,7 @@ TEST(CommandLine, AnswersEachCallAsAUserExpects) {
          {"connection", "list"},
          {},
          0,
-         {OutHas("ID\tServer\tUser\tConnection string\n1\t127.0.0.8\tdoc\t-\n")}},
+         {OutHas("ID\tServer\tUser\tConnection string\n1\t127.0.0.31\tdoc\t-\n")}},
         {"database the project lists already",
          {"database", "add", "Sales", "shop", "--connection", "1"},
          {},

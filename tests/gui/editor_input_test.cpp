@@ -164,8 +164,11 @@ TEST_F(ProjectInputTest, EditorLabelsShowTheirWholeCaption) {
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
-        if (dialog != &connections) EXPECT_FALSE(labels.isEmpty());
+        if (dialog != &connections) {
+            EXPECT_FALSE(labels.isEmpty());
+        }
         for (const QLabel* label : labels) {
+            if (label->window() != dialog) continue;  // an editor this one opened
             const int whole = label->fontMetrics().horizontalAdvance(label->text());
             EXPECT_GE(label->sizeHint().width(), whole) << label->text().toStdString();
             EXPECT_GE(label->width(), whole) << label->text().toStdString();
@@ -228,6 +231,7 @@ TEST_F(ConnectionInputTest, ConnectionEditorRefusesAConnectionWithoutAServer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype shown = display().messages.size();
+        editor_.reset();  // a child of the list it was opened from
         openList();
         const QList<ConnectionListEntry> listed = ListConnections(context());
         for (int row = 0; row < listed.size(); ++row) {
