@@ -34,7 +34,11 @@ struct CliSession {
     int missing(const QString& message);
 };
 
-int Usage(const QString& problem);
+struct CliCommand;
+
+// A usage error of one command: prints the problem and that command's usage on stderr and
+// returns kExitUsage.
+int Usage(const CliCommand& command, const QString& problem);
 
 // Options of the form --name value and --flag, after the positional arguments.
 class CliOptions {
@@ -46,6 +50,8 @@ class CliOptions {
     const QStringList& positional() const { return positional_; }
     bool has(const QString& name) const { return values_.contains(name) || flags_.contains(name); }
     QString value(const QString& name) const { return values_.value(name); }
+    // The first of the required options not given; empty when all are.
+    QString missing(const QStringList& required) const;
 
   private:
     QStringList positional_;
@@ -56,13 +62,25 @@ class CliOptions {
 // Reads all of standard input, without the final line end.
 QString ReadStandardInput();
 
-int ConnectionCommand(const QString& verb, const QStringList& arguments);
-int ProjectCommand(const QString& verb, const QStringList& arguments);
-int DatabaseCommand(const QString& verb, const QStringList& arguments);
-int ExtractCommand(const QStringList& arguments);
-int DocumentCommand(const QStringList& arguments);
-int ParseCommand(const QString& verb, const QStringList& arguments);
-int PurgeCommand(const QString& verb, const QStringList& arguments);
+// The commands of the table in command_table.cpp, each given the arguments after its name.
+int ConnectionAdd(const CliCommand& command, const QStringList& arguments);
+int ConnectionList(const CliCommand& command, const QStringList& arguments);
+int ConnectionTest(const CliCommand& command, const QStringList& arguments);
+int ConnectionDelete(const CliCommand& command, const QStringList& arguments);
+int ProjectList(const CliCommand& command, const QStringList& arguments);
+int ProjectAdd(const CliCommand& command, const QStringList& arguments);
+int ProjectShow(const CliCommand& command, const QStringList& arguments);
+int ProjectSet(const CliCommand& command, const QStringList& arguments);
+int DatabaseAdd(const CliCommand& command, const QStringList& arguments);
+int DatabaseList(const CliCommand& command, const QStringList& arguments);
+int DatabaseRemove(const CliCommand& command, const QStringList& arguments);
+int ExtractCommand(const CliCommand& command, const QStringList& arguments);
+int DocumentCommand(const CliCommand& command, const QStringList& arguments);
+int ParseList(const CliCommand& command, const QStringList& arguments);
+int ParseDelete(const CliCommand& command, const QStringList& arguments);
+int ProjectDelete(const CliCommand& command, const QStringList& arguments);
+int PurgeDataCommand(const CliCommand& command, const QStringList& arguments);
+int PurgeEverythingCommand(const CliCommand& command, const QStringList& arguments);
 
 // The commands that delete: without --yes they only say what they would delete (on stdout)
 // and exit 2. A stored date is shown as "yyyy-MM-dd HH:mm:ss".

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cli/cli_session.h"
+#include "cli/command_table.h"
 #include "commands/delete_data.h"
 #include "commands/projects.h"
 #include "commands/stored_counts.h"
@@ -17,8 +18,10 @@ QString Outcome(const ParseEntry& parse) {
     return Counted(parse.ExtractionErrorCount, "error");
 }
 
-int List(const QStringList& arguments) {
-    if (arguments.size() != 1) return Usage("parse list takes one project name");
+}  // namespace
+
+int ParseList(const CliCommand& command, const QStringList& arguments) {
+    if (arguments.size() != 1) return Usage(command, "parse list takes one project name");
     CliSession session;
     const auto project = LoadProjectByName(session.core, arguments[0]);
     if (!project) return session.missing("there is no project named '" + arguments[0] + "'");
@@ -30,7 +33,7 @@ int List(const QStringList& arguments) {
     return session.exitCode();
 }
 
-int Delete(const QStringList& arguments) {
+int ParseDelete(const CliCommand& command, const QStringList& arguments) {
     QString problem;
     const auto options = CliOptions::parse(arguments, {}, {"--yes"}, problem);
     bool isNumber = false;
@@ -38,7 +41,8 @@ int Delete(const QStringList& arguments) {
                                ? options->positional()[1].toInt(&isNumber)
                                : 0;
     if (!options || !isNumber || parseID <= 0)
-        return Usage(problem.isEmpty() ? "parse delete takes PROJECT ID [--yes]" : problem);
+        return Usage(command,
+                     problem.isEmpty() ? "parse delete takes PROJECT ID [--yes]" : problem);
     const QString& name = options->positional()[0];
 
     CliSession session;
@@ -65,14 +69,6 @@ int Delete(const QStringList& arguments) {
         return kExitFailed;
     session.display.updateStatus(kParseRemovedStatus);
     return session.exitCode();
-}
-
-}  // namespace
-
-int ParseCommand(const QString& verb, const QStringList& arguments) {
-    if (verb == "list") return List(arguments);
-    if (verb == "delete") return Delete(arguments);
-    return Usage("unknown command: parse " + verb);
 }
 
 }  // namespace quorvane

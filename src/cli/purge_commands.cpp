@@ -1,4 +1,5 @@
 #include "cli/cli_session.h"
+#include "cli/command_table.h"
 #include "commands/delete_data.h"
 #include "commands/stored_counts.h"
 
@@ -11,12 +12,11 @@ QString ParseData(const StoredCounts& counts) {
            Counted(counts.views, "view") + ", " + Counted(counts.routines, "routine") + ")";
 }
 
-int Purge(const QString& verb, const QStringList& arguments) {
+int Purge(const CliCommand& command, const QStringList& arguments, bool everything) {
     QString problem;
     const auto options = CliOptions::parse(arguments, {}, {"--yes"}, problem);
     if (!options || !options->positional().isEmpty())
-        return Usage(problem.isEmpty() ? "purge " + verb + " takes only --yes" : problem);
-    const bool everything = verb == "everything";
+        return Usage(command, problem.isEmpty() ? command.name + " takes only --yes" : problem);
 
     CliSession session;
     const StoredCounts counts = CountStored(session.core);
@@ -43,9 +43,12 @@ int Purge(const QString& verb, const QStringList& arguments) {
 
 }  // namespace
 
-int PurgeCommand(const QString& verb, const QStringList& arguments) {
-    if (verb == "data" || verb == "everything") return Purge(verb, arguments);
-    return Usage("unknown command: purge " + verb);
+int PurgeDataCommand(const CliCommand& command, const QStringList& arguments) {
+    return Purge(command, arguments, false);
+}
+
+int PurgeEverythingCommand(const CliCommand& command, const QStringList& arguments) {
+    return Purge(command, arguments, true);
 }
 
 }  // namespace quorvane
