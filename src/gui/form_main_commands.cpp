@@ -50,8 +50,6 @@ void FormMain::CommandDocumentProject_Click() {
     updateStatus(FinishedStatusText("Documentation", outcome));
 }
 
-void FormMain::CommandViewLogs_Click() { updateStatus(kNotAvailable); }
-
 void FormMain::CommandEditProject_Click() { projectEditor(EditMode::EditProject)->exec(); }
 
 void FormMain::AddNewProject_Click() { projectEditor(EditMode::AddProject)->exec(); }
@@ -101,12 +99,6 @@ void FormMain::CommandConnections_Click() {
     editor.exec();
 }
 
-void FormMain::CommandViewOutputFolder_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::CommandViewOutputHTML_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::CommandViewOutputHTMLHelp_Click() { updateStatus(kNotAvailable); }
-
 void FormMain::DeleteProject_Click() { updateStatus(kNotAvailable); }
 
 void FormMain::DeleteParse_Click() { updateStatus(kNotAvailable); }
@@ -114,15 +106,5 @@ void FormMain::DeleteParse_Click() { updateStatus(kNotAvailable); }
 void FormMain::PurgeData_Click() { updateStatus(kNotAvailable); }
 
 void FormMain::PurgeAll_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::CheckForUpdates_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::HelpDocumentation_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::HelpWebsite_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::HelpDocumentingSoftware_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::HelpAbout_Click() { updateStatus(kNotAvailable); }
 
 }  // namespace quorvane
