@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+#include "docbuilder/output_names.h"
+
 namespace quorvane {
 namespace {
 
@@ -81,9 +83,12 @@ TEST(ViewingTargets, WithoutAProjectTheProjectsFilesAreNotFound) {
     }
 }
 
-TEST(ViewingTargets, TheHelpFileOfAProjectIsNamedAfterItsSafeName) {
-    const ViewingPlace place{"/p", "/p", "/p/Reports/a_b", "a/b"};
-    EXPECT_EQ(LocalViewTargetFor(LocalView::HTMLHelpOutput, place).path, "/p/Reports/a_b/a_b.chm");
+TEST(ViewingTargets, TheHelpFileOfAProjectIsTheOneItsDocumentationWrites) {
+    // A name with a separator must not lead out of the project's folder.
+    const ViewingPlace place{"/p", "/p", "/p/Reports/x", "a/b"};
+    const QFileInfo path(LocalViewTargetFor(LocalView::HTMLHelpOutput, place).path);
+    EXPECT_EQ(path.path(), "/p/Reports/x");
+    EXPECT_EQ(path.fileName(), ProjectFileName("a/b", ".chm"));
 }
 
 TEST(ViewingTargets, WebPagesCarryTheVersionAndTheCommandThatAsked) {
