@@ -1,5 +1,6 @@
 #include "cli/cli_display.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quorvane {
@@ -14,14 +15,27 @@ void CliDisplay::updateStatus(const QString& statusMessage) {
 // The status lines and the progress percentage tell how far a run is.
 void CliDisplay::updateCurrentItem(const QString&) {}
 
+void CliDisplay::setProgressMaximum(double maximum) {
+    maximum_ = maximum;
+    setProgressValue(value_);
+}
+
 void CliDisplay::setProgressValue(double value) {
     value_ = value;
     if (maximum_ <= 0) return;
-    const int percent = static_cast<int>(100.0 * value_ / maximum_);
-    if (percent != lastPercent_ && percent % 10 == 0) {
-        err_ << "Progress: " << percent << "%" << Qt::endl;
-        lastPercent_ = percent;
-    }
+    const double reached = std::clamp(100.0 * value_ / maximum_, 0.0, 100.0);
+    printProgress(static_cast<int>(reached) / 10 * 10);
+}
+
+void CliDisplay::finishProgress() {
+    printProgress(0);
+    printProgress(100);
+}
+
+void CliDisplay::printProgress(int percent) {
+    if (percent <= lastPercent_) return;
+    err_ << "Progress: " << percent << "%" << Qt::endl;
+    lastPercent_ = percent;
 }
 
 void CliDisplay::appendError(const QString& message) {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "commands/startup.h"
 
 namespace quorvane {
@@ -15,10 +15,8 @@ int CliSession::fail(const QString& message) {
     return kExitFailed;
 }
 
-int Usage(const QString& problem) {
-    QTextStream err(stderr);
-    if (!problem.isEmpty()) err << "quorvane: " << problem << "\n";
-    err << CommandLineUsage();
+int Usage(const CliCommand& command, const QString& problem) {
+    QTextStream(stderr) << "quorvane: " << problem << "\n" << CommandUsage(command);
     return kExitUsage;
 }
 
@@ -44,6 +42,13 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& arguments,
         }
     }
     return options;
+}
+
+QString CliOptions::missing(const QStringList& required) const {
+    for (const QString& name : required) {
+        if (!has(name)) return name;
+    }
+    return {};
 }
 
 QString ReadStandardInput() {

@@ -31,7 +31,11 @@ struct CliSession {
     int fail(const QString& message);
 };
 
-int Usage(const QString& problem);
+struct CliCommand;
+
+// A usage error of one command: prints the problem and that command's usage on stderr and
+// returns kExitUsage.
+int Usage(const CliCommand& command, const QString& problem);
 
 // Options of the form --name value and --flag, after the positional arguments.
 class CliOptions {
@@ -43,6 +47,8 @@ class CliOptions {
     const QStringList& positional() const { return positional_; }
     bool has(const QString& name) const { return values_.contains(name) || flags_.contains(name); }
     QString value(const QString& name) const { return values_.value(name); }
+    // The first of the required options not given; empty when all are.
+    QString missing(const QStringList& required) const;
 
   private:
     QStringList positional_;
@@ -53,10 +59,19 @@ class CliOptions {
 // Reads all of standard input, without the final line end.
 QString ReadStandardInput();
 
-int ConnectionCommand(const QString& verb, const QStringList& arguments);
-int ProjectCommand(const QString& verb, const QStringList& arguments);
-int DatabaseCommand(const QString& verb, const QStringList& arguments);
-int ExtractCommand(const QStringList& arguments);
-int DocumentCommand(const QStringList& arguments);
+// The commands of the table in command_table.cpp, each given the arguments after its name.
+int ConnectionAdd(const CliCommand& command, const QStringList& arguments);
+int ConnectionList(const CliCommand& command, const QStringList& arguments);
+int ConnectionTest(const CliCommand& command, const QStringList& arguments);
+int ConnectionDelete(const CliCommand& command, const QStringList& arguments);
+int ProjectList(const CliCommand& command, const QStringList& arguments);
+int ProjectAdd(const CliCommand& command, const QStringList& arguments);
+int ProjectShow(const CliCommand& command, const QStringList& arguments);
+int ProjectSet(const CliCommand& command, const QStringList& arguments);
+int DatabaseAdd(const CliCommand& command, const QStringList& arguments);
+int DatabaseList(const CliCommand& command, const QStringList& arguments);
+int DatabaseRemove(const CliCommand& command, const QStringList& arguments);
+int ExtractCommand(const CliCommand& command, const QStringList& arguments);
+int DocumentCommand(const CliCommand& command, const QStringList& arguments);
 
 }  // namespace quorvane

@@ -4,30 +4,49 @@
 #include <cstdio>
 
 #include "cli/cli_session.h"
+#include "cli/command_table.h"
 
 namespace quorvane {
 
-QString CommandLineUsage() {
-    return QStringLiteral(
-        "Usage: quorvane                 open the window\n"
-        "       quorvane --version\n"
-        "       quorvane connection add --server S --user U --password-stdin\n"
-        "       quorvane connection add --connection-string-stdin [--server LABEL]\n"
-        "       quorvane connection list | test ID | delete ID --yes\n"
-        "       quorvane project list | add NAME | show NAME\n"
-        "       quorvane project set NAME [--html-help|--text|--rtf|--rtf-descriptions|\n"
-        "                 --colour-code|--column-descriptions|--tables|--views|--triggers|\n"
-        "                 --procedures|--functions on|off]\n"
-        "                 [--header-fg|--header-bg|--body-fg|--body-bg COLOUR]\n"
-        "                 [--header-html-file|--footer-html-file FILE]\n"
-        "       quorvane database add PROJECT DBNAME --connection ID\n"
-        "       quorvane database list PROJECT | remove PROJECT DBNAME\n"
-        "       quorvane extract PROJECT     prints the new parse's ID\n"
-        "       quorvane document PROJECT [--parse ID]   prints the output folder\n");
+namespace {
+
+// The command whose name the arguments start with; the longest name wins.
+const CliCommand* FindCommand(const QStringList& arguments, qsizetype& nameWords) {
+    const CliCommand* found = nullptr;
+    nameWords = 0;
+    for (const CliCommand& command : CliCommands()) {
+        const QStringList words = command.name.split(' ');
+        if (words.size() > nameWords && arguments.mid(0, words.size()) == words) {
+            found = &command;
+            nameWords = words.size();
+        }
+    }
+    return found;
 }
 
+bool IsGroup(const QString& word) {
+    for (const CliCommand& command : CliCommands()) {
+        if (command.name.startsWith(word + ' ')) return true;
+    }
+    return false;
+}
+
+int PrintHelp(const QString& text) {
+    QTextStream(stdout) << text;
+    return kExitOk;
+}
+
+int UsageError(const QString& problem, const QString& usage) {
+    QTextStream(stderr) << "quorvane: " << problem << "\n" << usage;
+    return kExitUsage;
+}
+
+}  // namespace
+
+QString CommandLineUsage() { return FullUsage(); }
+
 int RunCommandLine(const QStringList& arguments) {
-    if (arguments.isEmpty()) return Usage({});
+    if (arguments.isEmpty()) return UsageError("no command given", FullUsage());
     const QString& first = arguments.first();
     if (first == "--version" || first == "-v") {
         QTextStream(stdout) << "Quorvane " << QUORVANE_VERSION_MAJOR << "."
@@ -35,18 +54,23 @@ int RunCommandLine(const QStringList& arguments) {
         return kExitOk;
     }
     if (first == "--help" || first == "-h" || first == "help") {
-        QTextStream(stdout) << CommandLineUsage();
-        return kExitOk;
+        // "quorvane help project set" is "quorvane project set --help".
+        if (arguments.size() > 1) return RunCommandLine(arguments.mid(1) << "--help");
+        return PrintHelp(FullUsage());
     }
-    if (first == "extract") return ExtractCommand(arguments.mid(1));
-    if (first == "document") return DocumentCommand(arguments.mid(1));
-    if (arguments.size() < 2) return Usage("missing subcommand for " + first);
-    const QString& verb = arguments[1];
-    const QStringList rest = arguments.mid(2);
-    if (first == "connection") return ConnectionCommand(verb, rest);
-    if (first == "project") return ProjectCommand(verb, rest);
-    if (first == "database") return DatabaseCommand(verb, rest);
-    return Usage("unknown command: " + first);
+
+    qsizetype nameWords = 0;
+    const CliCommand* command = FindCommand(arguments, nameWords);
+    const QStringList rest = arguments.mid(nameWords);
+    const bool wantsHelp = rest.contains("--help");
+    if (command == nullptr) {
+        if (!IsGroup(first)) return UsageError("unknown command: " + first, FullUsage());
+        if (wantsHelp) return PrintHelp(GroupUsage(first));
+        if (arguments.size() < 2) return UsageError(first + " needs a command", GroupUsage(first));
+        return UsageError("unknown command: " + first + " " + arguments[1], GroupUsage(first));
+    }
+    if (wantsHelp) return PrintHelp(CommandUsage(*command) + "\n" + command->description + "\n");
+    return command->run(*command, rest);
 }
 
 }  // namespace quorvane

@@ -1,41 +1,57 @@
 #include "cli/cli_session.h"
+#include "cli/command_table.h"
 #include "commands/connections.h"
+#include "commands/settings_checks.h"
 #include "support/connection_string.h"
 
 namespace quorvane {
 
 namespace {
 
-int Add(const QStringList& arguments) {
+std::optional<qint32> ParseID(const QString& text) {
+    bool ok = false;
+    const qint32 id = text.toInt(&ok);
+    if (!ok || id <= 0) return std::nullopt;
+    return id;
+}
+
+}  // namespace
+
+int ConnectionAdd(const CliCommand& command, const QStringList& arguments) {
     QString problem;
     const auto options =
         CliOptions::parse(arguments, {"--server", "--user"},
                           {"--password-stdin", "--connection-string-stdin"}, problem);
-    if (!options || !options->positional().isEmpty())
-        return Usage(problem.isEmpty() ? "connection add takes only options" : problem);
+    if (!options) return Usage(command, problem);
+    if (!options->positional().isEmpty())
+        return Usage(command, "connection add takes only options");
     ConnectionRecord record;
     record.DatabaseServer = options->value("--server");
     record.DatabaseUserName = options->value("--user");
     if (options->has("--connection-string-stdin")) {
         if (options->has("--password-stdin"))
-            return Usage("choose one of --password-stdin and --connection-string-stdin");
+            return Usage(command, "choose one of --password-stdin and --connection-string-stdin");
         record.UseConnectionString = true;
         record.ConnectionString = ReadStandardInput();
     } else {
-        if (!options->has("--server")) return Usage("connection add needs --server");
         // Passwords come from standard input: arguments are visible to every user of the machine.
-        if (options->has("--password-stdin")) record.DatabasePassword = ReadStandardInput();
+        const QString missing = options->missing({"--server", "--user", "--password-stdin"});
+        if (!missing.isEmpty()) return Usage(command, "connection add needs " + missing);
+        record.DatabasePassword = ReadStandardInput();
     }
     CliSession session;
+    if (const QString refused = ConnectionProblem(record); !refused.isEmpty())
+        return session.fail(refused);
     const qint32 id = AddConnection(session.core, record);
     if (id == 0) return session.fail("the connection was not stored");
     session.out << id << "\n";
     return session.exitCode();
 }
 
-int List(const QStringList& arguments) {
-    if (!arguments.isEmpty()) return Usage("connection list takes no arguments");
+int ConnectionList(const CliCommand& command, const QStringList& arguments) {
+    if (!arguments.isEmpty()) return Usage(command, "connection list takes no arguments");
     CliSession session;
+    session.out << "ID\tServer\tUser\tConnection string\n";
     for (const ConnectionListEntry& entry : ListConnections(session.core)) {
         const ConnectionRecord record = LoadConnection(session.core, entry.ConnectionID);
         session.out << record.ConnectionID << "\t" << record.DatabaseServer << "\t"
@@ -48,16 +64,9 @@ int List(const QStringList& arguments) {
     return session.exitCode();
 }
 
-std::optional<qint32> ParseID(const QString& text) {
-    bool ok = false;
-    const qint32 id = text.toInt(&ok);
-    if (!ok || id <= 0) return std::nullopt;
-    return id;
-}
-
-int Test(const QStringList& arguments) {
+int ConnectionTest(const CliCommand& command, const QStringList& arguments) {
     if (arguments.size() != 1 || !ParseID(arguments[0]))
-        return Usage("connection test takes one connection ID");
+        return Usage(command, "connection test takes one connection ID");
     CliSession session;
     const qint32 id = *ParseID(arguments[0]);
     if (!ConnectionExists(session.core, id))
@@ -76,11 +85,12 @@ int Test(const QStringList& arguments) {
     return kExitFailed;
 }
 
-int Delete(const QStringList& arguments) {
+int ConnectionDelete(const CliCommand& command, const QStringList& arguments) {
     QString problem;
     const auto options = CliOptions::parse(arguments, {}, {"--yes"}, problem);
-    if (!options || options->positional().size() != 1 || !ParseID(options->positional()[0]))
-        return Usage(problem.isEmpty() ? "connection delete takes one connection ID" : problem);
+    if (!options) return Usage(command, problem);
+    if (options->positional().size() != 1 || !ParseID(options->positional()[0]))
+        return Usage(command, "connection delete takes one connection ID");
     CliSession session;
     session.display.setAnswer(options->has("--yes"));
     switch (DeleteConnection(session.core, *ParseID(options->positional()[0]))) {
@@ -94,16 +104,6 @@ int Delete(const QStringList& arguments) {
             return kExitFailed;
     }
     return kExitFailed;
-}
-
-}  // namespace
-
-int ConnectionCommand(const QString& verb, const QStringList& arguments) {
-    if (verb == "add") return Add(arguments);
-    if (verb == "list") return List(arguments);
-    if (verb == "test") return Test(arguments);
-    if (verb == "delete") return Delete(arguments);
-    return Usage("unknown command: connection " + verb);
 }
 
 }  // namespace quorvane

@@ -1,35 +1,38 @@
 #include "cli/cli_session.h"
-#include "commands/connections.h"
+#include "cli/command_table.h"
 #include "commands/databases.h"
 #include "commands/projects.h"
+#include "commands/settings_checks.h"
 
 namespace quorvane {
 
-namespace {
-
-int Add(const QStringList& arguments) {
+int DatabaseAdd(const CliCommand& command, const QStringList& arguments) {
     QString problem;
     const auto options = CliOptions::parse(arguments, {"--connection"}, {}, problem);
-    if (!options || options->positional().size() != 2 || !options->has("--connection"))
-        return Usage(problem.isEmpty() ? "database add takes PROJECT DBNAME --connection ID"
-                                       : problem);
+    if (!options) return Usage(command, problem);
+    if (options->positional().size() != 2)
+        return Usage(command, "database add takes PROJECT and DBNAME");
+    if (!options->has("--connection")) return Usage(command, "database add needs --connection");
     bool ok = false;
     const qint32 connectionID = options->value("--connection").toInt(&ok);
-    if (!ok || connectionID <= 0) return Usage("--connection takes a connection ID");
+    if (!ok || connectionID <= 0) return Usage(command, "--connection takes a connection ID");
 
     CliSession session;
+    const QString& name = options->positional()[1];
     const auto project = LoadProjectByName(session.core, options->positional()[0]);
     if (!project)
         return session.fail("there is no project named '" + options->positional()[0] + "'");
-    if (!ConnectionExists(session.core, connectionID))
-        return session.fail("there is no connection " + options->value("--connection"));
-    if (!AddDatabase(session.core, project->ProjectID, options->positional()[1], connectionID))
-        return kExitFailed;
+    if (const QString refused =
+            ProjectDatabaseProblem(session.core, project->ProjectID, 0, name, connectionID);
+        !refused.isEmpty()) {
+        return session.fail(refused);
+    }
+    if (!AddDatabase(session.core, project->ProjectID, name, connectionID)) return kExitFailed;
     return session.exitCode();
 }
 
-int List(const QStringList& arguments) {
-    if (arguments.size() != 1) return Usage("database list takes one project name");
+int DatabaseList(const CliCommand& command, const QStringList& arguments) {
+    if (arguments.size() != 1) return Usage(command, "database list takes one project name");
     CliSession session;
     const auto project = LoadProjectByName(session.core, arguments[0]);
     if (!project) return session.fail("there is no project named '" + arguments[0] + "'");
@@ -38,8 +41,8 @@ int List(const QStringList& arguments) {
     return session.exitCode();
 }
 
-int Remove(const QStringList& arguments) {
-    if (arguments.size() != 2) return Usage("database remove takes PROJECT DBNAME");
+int DatabaseRemove(const CliCommand& command, const QStringList& arguments) {
+    if (arguments.size() != 2) return Usage(command, "database remove takes PROJECT and DBNAME");
     CliSession session;
     const auto project = LoadProjectByName(session.core, arguments[0]);
     if (!project) return session.fail("there is no project named '" + arguments[0] + "'");
@@ -53,15 +56,6 @@ int Remove(const QStringList& arguments) {
         return session.fail("project '" + arguments[0] + "' has no database '" + arguments[1] +
                             "'");
     return session.exitCode();
-}
-
-}  // namespace
-
-int DatabaseCommand(const QString& verb, const QStringList& arguments) {
-    if (verb == "add") return Add(arguments);
-    if (verb == "list") return List(arguments);
-    if (verb == "remove") return Remove(arguments);
-    return Usage("unknown command: database " + verb);
 }
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cli/cli_session.h"
+#include "cli/command_table.h"
 #include "commands/document_project.h"
 #include "commands/projects.h"
 
@@ -35,16 +36,16 @@ std::optional<qint32> DefaultParse(CliSession& session, const QString& name,
 
 }  // namespace
 
-int DocumentCommand(const QStringList& arguments) {
+int DocumentCommand(const CliCommand& command, const QStringList& arguments) {
     QString problem;
     const auto options = CliOptions::parse(arguments, {"--parse"}, {}, problem);
-    if (!options || options->positional().size() != 1)
-        return Usage(problem.isEmpty() ? "document takes one project name" : problem);
+    if (!options) return Usage(command, problem);
+    if (options->positional().size() != 1) return Usage(command, "document takes one project name");
     qint32 requestedParse = 0;
     if (options->has("--parse")) {
         bool isNumber = false;
         requestedParse = options->value("--parse").toInt(&isNumber);
-        if (!isNumber || requestedParse <= 0) return Usage("--parse takes a parse ID");
+        if (!isNumber || requestedParse <= 0) return Usage(command, "--parse takes a parse ID");
     }
 
     CliSession session;
@@ -70,6 +71,7 @@ int DocumentCommand(const QStringList& arguments) {
 
     const RunOutcome outcome = DocumentProject(session.core, {name, project->settings, parseID});
     if (!outcome.refusal.isEmpty()) return kExitFailed;  // the display has printed why
+    session.display.finishProgress();
     // Standard output names the folder only when it holds what was asked for: a script reads
     // it as the result.
     if (!outcome.succeeded()) {

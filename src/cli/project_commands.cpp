@@ -2,7 +2,9 @@
 #include <QFile>
 
 #include "cli/cli_session.h"
+#include "cli/command_table.h"
 #include "commands/projects.h"
+#include "commands/settings_checks.h"
 
 namespace quorvane {
 
@@ -35,45 +37,49 @@ const QList<std::pair<QString, QString ProjectSettings::*>> kHtmlFiles = {
     {"--footer-html-file", &ProjectSettings::ReportFooterHTML},
 };
 
-int List(const QStringList& arguments) {
-    if (!arguments.isEmpty()) return Usage("project list takes no arguments");
+}  // namespace
+
+int ProjectList(const CliCommand& command, const QStringList& arguments) {
+    if (!arguments.isEmpty()) return Usage(command, "project list takes no arguments");
     CliSession session;
     for (const QString& name : ListProjectNames(session.core)) session.out << name << "\n";
     return session.exitCode();
 }
 
-int Add(const QStringList& arguments) {
-    if (arguments.size() != 1 || arguments[0].isEmpty())
-        return Usage("project add takes one project name");
+int ProjectAdd(const CliCommand& command, const QStringList& arguments) {
+    if (arguments.size() != 1) return Usage(command, "project add takes one project name");
     CliSession session;
-    if (LoadProjectByName(session.core, arguments[0]))
-        return session.fail("a project named '" + arguments[0] + "' exists already");
+    ProjectSettings settings = DefaultProjectSettings();
+    settings.ProjectName = arguments[0];
+    if (const QString refused = ProjectSettingsProblem(session.core, 0, settings);
+        !refused.isEmpty()) {
+        return session.fail(refused);
+    }
     // Inserted under a generated name as the project editor does, then saved under the name given.
     QString generated;
     const qint32 id = InsertNewProject(session.core, QDateTime::currentDateTime(), generated);
     if (id == 0) return session.fail("the project was not stored");
-    ProjectSettings settings = DefaultProjectSettings();
-    settings.ProjectName = arguments[0];
     if (!SaveProject(session.core, id, settings)) return session.fail("the project was not named");
     session.out << id << "\n";
     return session.exitCode();
 }
 
-int Set(const QStringList& arguments) {
+int ProjectSet(const CliCommand& command, const QStringList& arguments) {
     QStringList valueOptions;
     for (const auto& [option, member] : kSwitches) valueOptions << option;
     for (const auto& [option, member] : kColours) valueOptions << option;
     for (const auto& [option, member] : kHtmlFiles) valueOptions << option;
     QString problem;
     const auto options = CliOptions::parse(arguments, valueOptions, {}, problem);
-    if (!options || options->positional().size() != 1)
-        return Usage(problem.isEmpty() ? "project set takes one project name" : problem);
+    if (!options) return Usage(command, problem);
+    if (options->positional().size() != 1)
+        return Usage(command, "project set takes one project name");
 
     QHash<QString, bool> switches;
     for (const auto& [option, member] : kSwitches) {
         if (!options->has(option)) continue;
         const QString value = options->value(option);
-        if (value != "on" && value != "off") return Usage(option + " takes on or off");
+        if (value != "on" && value != "off") return Usage(command, option + " takes on or off");
         switches.insert(option, value == "on");
     }
     QHash<QString, QString> htmlFiles;
@@ -97,20 +103,25 @@ int Set(const QStringList& arguments) {
         if (options->has(option)) settings.*member = options->value(option);
     for (const auto& [option, member] : kHtmlFiles)
         if (htmlFiles.contains(option)) settings.*member = htmlFiles.value(option);
+    if (const QString refused = ProjectSettingsProblem(session.core, project->ProjectID, settings);
+        !refused.isEmpty()) {
+        return session.fail(refused);
+    }
     if (!SaveProject(session.core, project->ProjectID, settings)) return kExitFailed;
     return session.exitCode();
 }
 
-int Show(const QStringList& arguments) {
-    if (arguments.size() != 1) return Usage("project show takes one project name");
+int ProjectShow(const CliCommand& command, const QStringList& arguments) {
+    if (arguments.size() != 1) return Usage(command, "project show takes one project name");
     CliSession session;
     const auto project = LoadProjectByName(session.core, arguments[0]);
     if (!project) return session.fail("there is no project named '" + arguments[0] + "'");
     const ProjectSettings& s = project->settings;
     const auto onOff = [](bool value) { return value ? "on" : "off"; };
-    session.out << "ProjectID: " << project->ProjectID << "\n"
-                << "ProjectName: " << s.ProjectName << "\n"
-                << "HTMLOutput: " << onOff(s.HTMLOutput) << "\n";
+    // Keys are the option names of project set; id, name and html have no option.
+    session.out << "id: " << project->ProjectID << "\n"
+                << "name: " << s.ProjectName << "\n"
+                << "html: " << onOff(s.HTMLOutput) << "\n";
     for (const auto& [option, member] : kSwitches)
         session.out << option.mid(2) << ": " << onOff(s.*member) << "\n";
     for (const auto& [option, member] : kColours)
@@ -118,16 +129,6 @@ int Show(const QStringList& arguments) {
     session.out << "header-html: " << s.ReportHeaderHTML << "\n"
                 << "footer-html: " << s.ReportFooterHTML << "\n";
     return session.exitCode();
-}
-
-}  // namespace
-
-int ProjectCommand(const QString& verb, const QStringList& arguments) {
-    if (verb == "list") return List(arguments);
-    if (verb == "add") return Add(arguments);
-    if (verb == "set") return Set(arguments);
-    if (verb == "show") return Show(arguments);
-    return Usage("unknown command: project " + verb);
 }
 
 }  // namespace quorvane

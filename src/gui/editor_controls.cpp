@@ -63,6 +63,9 @@ QListWidget* MakeList(const QString& name, const QString& toolTip, QWidget* pare
 
 QLabel* MakeLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
+    // Captions such as "Include this HTML in <HEAD>:" would otherwise be taken for markup and
+    // lose their tag.
+    label->setTextFormat(Qt::PlainText);
     QString name = buddy->objectName();
     for (const char* kind : {"Text", "Combo", "List", "Check"}) {
         if (name.startsWith(kind)) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "commands/session.h"
+#include "commands/settings_checks.h"
 #include "gui/editor_controls.h"
 #include "support/connection_string.h"
 #include "support/product.h"
@@ -160,6 +161,10 @@ void FormConnection::CommandOK_Click() {
     saved.DatabasePassword = TextDatabasePassword->text();
     saved.UseConnectionString = CheckConnectionString->isChecked();
     saved.ConnectionString = TextConnectionString->toPlainText();
+    if (const QString problem = ConnectionProblem(saved); !problem.isEmpty()) {
+        session_.display().showMessage(kAppTitle, problem, MessageIcon::Warning);
+        return;
+    }
 
     if (mode_ == EditMode::EditConnection) {
         UpdateConnection(session_, saved);

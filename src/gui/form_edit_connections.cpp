@@ -23,7 +23,6 @@ FormEditConnections::FormEditConnections(Session& session, QWidget* owner)
     buildControls();
     editors::MakeFixedDialog(*this, "FormEditConnections", "Edit Database Connections");
     UpdateFormSettings();
-    CommandEditConnection->setEnabled(false);
 }
 
 void FormEditConnections::buildControls() {
@@ -76,20 +75,18 @@ void FormEditConnections::UpdateFormSettings() {
         ListConnections->clear();
     }
 
-    const QList<ConnectionListEntry> connections = quorvane::ListConnections(session_);
-    if (connections.isEmpty()) {
-        CommandEditConnection->setEnabled(false);
-        CommandDeleteConnection->setEnabled(false);
-        return;
-    }
     const QSignalBlocker blocker(ListConnections);
-    for (const ConnectionListEntry& connection : connections) {
+    for (const ConnectionListEntry& connection : quorvane::ListConnections(session_)) {
         editors::AddRowWithID(*ListConnections, connection.DatabaseServer, connection.ConnectionID);
     }
+    ListConnections_Click();
 }
 
+// Edit and Delete work on the selected connection: without one there is nothing to act on.
 void FormEditConnections::ListConnections_Click() {
-    if (!ListConnections->selectedItems().isEmpty()) CommandEditConnection->setEnabled(true);
+    const bool selected = !ListConnections->selectedItems().isEmpty();
+    CommandEditConnection->setEnabled(selected);
+    CommandDeleteConnection->setEnabled(selected);
 }
 
 void FormEditConnections::CommandAddConnection_Click() {
@@ -112,17 +109,8 @@ void FormEditConnections::CommandDeleteConnection_Click() {
 std::unique_ptr<FormConnection> FormEditConnections::connectionEditor(EditMode mode) {
     auto editor = std::make_unique<FormConnection>(session_, mode,
                                                    editors::SelectedID(*ListConnections), this);
-    connect(editor.get(), &QDialog::accepted, this, [this, mode] { applySavedConnection(mode); });
+    connect(editor.get(), &QDialog::accepted, this, &FormEditConnections::UpdateFormSettings);
     return editor;
-}
-
-void FormEditConnections::applySavedConnection(EditMode mode) {
-    // After the first connection was added there is something to edit and delete.
-    if (mode == EditMode::AddConnection) {
-        CommandEditConnection->setEnabled(true);
-        CommandDeleteConnection->setEnabled(true);
-    }
-    UpdateFormSettings();
 }
 
 }  // namespace quorvane

@@ -22,8 +22,8 @@ class FormEditConnections : public QDialog {
   public:
     FormEditConnections(Session& session, QWidget* owner);
 
-    // Refills the list from the DataStore (each row carries its ConnectionID); with no
-    // connections, Edit and Delete are disabled.
+    // Refills the list from the DataStore (each row carries its ConnectionID); nothing is
+    // selected afterwards, so Edit and Delete are disabled.
     void UpdateFormSettings();
 
     // The connection editor for mode, over the selected connection when editing; when it saves,
@@ -38,7 +38,6 @@ class FormEditConnections : public QDialog {
 
   private:
     void buildControls();
-    void applySavedConnection(EditMode mode);
 
     Session& session_;
 

@@ -12,6 +12,7 @@
 
 #include "commands/databases.h"
 #include "commands/session.h"
+#include "commands/settings_checks.h"
 #include "gui/editor_controls.h"
 #include "support/product.h"
 
@@ -98,6 +99,12 @@ void FormEditDatabase::CommandEditProject_Click() {
     const QString name = TextDatabaseName->text();
     // 0 when no connection is chosen.
     const qint32 connectionID = ComboConnection->currentData().toInt();
+    if (const QString problem =
+            ProjectDatabaseProblem(session_, ProjectID, DatabaseID, name, connectionID);
+        !problem.isEmpty()) {
+        session_.display().showMessage(kAppTitle, problem, MessageIcon::Warning);
+        return;
+    }
     if (mode_ == EditMode::EditDatabase) {
         UpdateDatabase(session_, DatabaseID, name, connectionID);
     } else {

@@ -12,6 +12,7 @@
 
 #include "commands/databases.h"
 #include "commands/session.h"
+#include "commands/settings_checks.h"
 #include "gui/editor_controls.h"
 #include "gui/form_edit_database.h"
 #include "support/product.h"
@@ -110,8 +111,8 @@ void FormEditProject::CommandDeleteDatabase_Click() {
     UpdateFormSettings();
 }
 
-void FormEditProject::copyIntoProject() {
-    ProjectSettings& project = project_.settings;
+ProjectSettings FormEditProject::editedSettings() const {
+    ProjectSettings project = project_.settings;
     project.ProjectName = TextProjectName->text();
     project.HTMLOutput = CheckHTML->isChecked();
     project.HTMLHelpOutput = CheckHTMLHelp->isChecked();
@@ -131,10 +132,18 @@ void FormEditProject::copyIntoProject() {
     project.ReportFooterHTML = TextFooterHTML->toPlainText();
     // RTFShowDescriptions and DocumentTableColumnDescriptions have no control: they keep the
     // values held for the project.
+    return project;
 }
 
+// Refused settings stay in the boxes to be corrected; the project keeps what it had.
 void FormEditProject::CommandEditProject_Click() {
-    copyIntoProject();
+    const ProjectSettings edited = editedSettings();
+    if (const QString problem = ProjectSettingsProblem(session_, project_.ProjectID, edited);
+        !problem.isEmpty()) {
+        session_.display().showMessage(kAppTitle, problem, MessageIcon::Warning);
+        return;
+    }
+    project_.settings = edited;
     SaveProject(session_, project_.ProjectID, project_.settings);
     accept();
 }

@@ -52,7 +52,8 @@ class FormEditProject : public QDialog {
     void connectControls();
     void showProject();
     void addProject();
-    void copyIntoProject();
+    // The settings as the editor's controls now show them.
+    ProjectSettings editedSettings() const;
     void applySavedDatabase();
 
     Session& session_;

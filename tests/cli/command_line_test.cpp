@@ -5,9 +5,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 
+#include "commands/connections.h"
+#include "commands/databases.h"
+#include "commands/projects.h"
+#include "common/parse_seed.h"
+#include "common/test_context.h"
+#include "datastore/datastore_class.h"
 #include "datastore/datastore_file.h"
 
 namespace quorvane {
@@ -24,6 +31,8 @@ Result RunQuorvane(const QString& home, const QStringList& arguments,
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUORVANE_HOME", home);
+    // Headless, as on a server: the commands need no display.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
     process.setProcessEnvironment(env);
     process.start(QUORVANE_BINARY, arguments);
     process.write(input);
@@ -295,13 +304,13 @@ TEST(CommandLine, SettingsRoundTripLeavesTheValuesTheEditorsWrite) {
     header.close();
     const Result set = RunQuorvane(
         home.path(), {"project", "set", "O'Brien's", "--html-help", "on", "--rtf", "off", "--views",
-                      "off", "--header-bg", "#ff'00", "--header-html-file", header.fileName()});
+                      "off", "--header-bg", "Navy", "--header-html-file", header.fileName()});
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
     EXPECT_EQ(
         ReadRows(home.path(), "SELECT * FROM t_Projects"),
         QStringList(
             {"1|O'Brien's|1|1|1|0|0|1|1|1|1|1|1|1|1|0|0|1|<meta name='x' content=\"\u03a9\">||"
-             "#000000|#ff'00|#000000|#BBBBDD"}));
+             "#000000|Navy|#000000|#BBBBDD"}));
     EXPECT_TRUE(
         RunQuorvane(home.path(), {"project", "show", "O'Brien's"}).out.contains("views: off\n"));
     EXPECT_EQ(
@@ -330,6 +339,238 @@ TEST(CommandLine, SettingsRoundTripLeavesTheValuesTheEditorsWrite) {
     EXPECT_EQ(RunQuorvane(home.path(), {"connection", "delete", "1"}).exitCode, 1) << "needs --yes";
     EXPECT_EQ(RunQuorvane(home.path(), {"connection", "delete", "1", "--yes"}).exitCode, 0);
     EXPECT_EQ(ReadRows(home.path(), "SELECT ConnectionID FROM t_Connections"), QStringList({"2"}));
+}
+
+// One check of a command's output.
+struct Expect {
+    enum Kind { OutHas, OutLacks, ErrHas, ErrLacks, OutLinesMatch, ErrProgressOnce } kind;
+    QString text;
+};
+Expect OutHas(const QString& text) { return {Expect::OutHas, text}; }
+Expect OutLacks(const QString& text) { return {Expect::OutLacks, text}; }
+Expect ErrHas(const QString& text) { return {Expect::ErrHas, text}; }
+Expect ErrLacks(const QString& text) { return {Expect::ErrLacks, text}; }
+// Every line of stdout matches the pattern.
+Expect OutLinesMatch(const QString& pattern) { return {Expect::OutLinesMatch, pattern}; }
+// The "Progress: N%" lines of stderr go up from 0% to 100%, each step once.
+Expect ErrProgressOnce() { return {Expect::ErrProgressOnce, {}}; }
+
+void Check(const Expect& expect, const Result& run) {
+    switch (expect.kind) {
+        case Expect::OutHas:
+            EXPECT_TRUE(run.out.contains(expect.text)) << run.out.toStdString();
+            break;
+        case Expect::OutLacks:
+            EXPECT_FALSE(run.out.contains(expect.text)) << run.out.toStdString();
+            break;
+        case Expect::ErrHas:
+            EXPECT_TRUE(run.err.contains(expect.text)) << run.err.toStdString();
+            break;
+        case Expect::ErrLacks:
+            EXPECT_FALSE(run.err.contains(expect.text)) << run.err.toStdString();
+            break;
+        case Expect::OutLinesMatch: {
+            const QRegularExpression line(expect.text);
+            const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+            EXPECT_FALSE(lines.isEmpty());
+            for (const QString& text : lines)
+                EXPECT_TRUE(line.match(text).hasMatch()) << text.toStdString();
+            break;
+        }
+        case Expect::ErrProgressOnce: {
+            QList<int> steps;
+            for (const QString& text : run.err.split('\n')) {
+                if (text.startsWith("Progress: ")) steps << text.mid(10).chopped(1).toInt();
+            }
+            ASSERT_FALSE(steps.isEmpty()) << run.err.toStdString();
+            EXPECT_EQ(steps.first(), 0) << run.err.toStdString();
+            EXPECT_EQ(steps.last(), 100) << run.err.toStdString();
+            for (qsizetype i = 1; i < steps.size(); ++i)
+                EXPECT_LT(steps[i - 1], steps[i]) << run.err.toStdString();
+            break;
+        }
+    }
+}
+
+// The command line as a user meets it: help, usage errors, refusals and what each command
+// prints. The rows run in order over one program folder, each seeing what the rows before
+// it stored.
+TEST(CommandLine, AnswersEachCallAsAUserExpects) {
+    testing::TestContext t;
+    ConnectionRecord server;
+    // No server listens here: an extraction fails at once.
+    server.DatabaseServer = "127.0.0.31";
+    server.DatabaseUserName = "doc";
+    ASSERT_EQ(AddConnection(t.session(), server), 1);
+    QString generated;
+    const qint32 sales = InsertNewProject(t.session(), QDateTime::currentDateTime(), generated);
+    ProjectSettings salesSettings = DefaultProjectSettings();
+    salesSettings.ProjectName = "Sales";
+    ASSERT_TRUE(SaveProject(t.session(), sales, salesSettings));
+    ASSERT_TRUE(AddDatabase(t.session(), sales, "shop", 1));
+    testing::ParseSeed empty(t.dataStore(), "Empty");
+    testing::ParseSeed docs(t.dataStore(), "Docs");
+    const qint32 database = docs.database("inventory", 1);
+    for (int i = 0; i < 7; ++i) {
+        docs.column(docs.table(database, "table" + QString::number(i)), {"id"});
+    }
+    ASSERT_TRUE(ConnectedDataStore(t.dataStore())
+                    .ExecuteSQL("UPDATE t_Projects SET HTMLOutput = True, DocumentTables = True "
+                                "WHERE ProjectID = " +
+                                QString::number(docs.projectID())));
+
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        QByteArray input;
+        int exitCode;
+        QList<Expect> expects;
+    };
+    const QString fullUsage = "quorvane document PROJECT [--parse ID]";
+    const Row rows[] = {
+        {"help",
+         {"--help"},
+         {},
+         0,
+         {OutHas("Usage: quorvane "), OutHas("quorvane connection add --server SERVER"),
+          OutHas("quorvane project set NAME"), OutHas(fullUsage)}},
+        {"help of a group",
+         {"project", "--help"},
+         {},
+         0,
+         {OutHas("Usage: quorvane project list\n"), OutHas("quorvane project set NAME"),
+          OutLacks("connection")}},
+        {"help of a command",
+         {"project", "set", "--help"},
+         {},
+         0,
+         {OutHas("Usage: quorvane project set NAME [--html-help"), OutHas("#RRGGBB"),
+          OutLacks("project show")}},
+        {"help word",
+         {"help", "database", "add"},
+         {},
+         0,
+         {OutHas("Usage: quorvane database add PROJECT DBNAME --connection ID\n"),
+          OutLacks("database list")}},
+        {"no display and no command", {}, {}, 1, {ErrHas("no display"), ErrHas("quorvane --help")}},
+        {"unknown command",
+         {"fly"},
+         {},
+         2,
+         {ErrHas("quorvane: unknown command: fly\n"), ErrHas(fullUsage)}},
+        {"unknown subcommand",
+         {"project", "fly"},
+         {},
+         2,
+         {ErrHas("quorvane: unknown command: project fly\n"), ErrHas("quorvane project set"),
+          ErrLacks("connection")}},
+        {"group without its command",
+         {"database"},
+         {},
+         2,
+         {ErrHas("database needs a command"), ErrHas("quorvane database remove"),
+          ErrLacks("project")}},
+        {"unknown option: that command's usage only",
+         {"document", "Docs", "--all"},
+         {},
+         2,
+         {ErrHas("unknown option --all"), ErrHas("Usage: quorvane document PROJECT [--parse ID]\n"),
+          ErrLacks("project set")}},
+        {"bad option value: that command's usage only",
+         {"project", "set", "Sales", "--views", "maybe"},
+         {},
+         2,
+         {ErrHas("--views takes on or off"), ErrHas("Usage: quorvane project set NAME"),
+          ErrLacks("project show"), ErrLacks(fullUsage)}},
+        {"missing required option",
+         {"database", "add", "Sales", "stock"},
+         {},
+         2,
+         {ErrHas("database add needs --connection"),
+          ErrHas("Usage: quorvane database add PROJECT DBNAME --connection ID"),
+          ErrLacks("database list")}},
+        {"connection without a server",
+         {"connection", "add", "--user", "u", "--password-stdin"},
+         "pw\n",
+         2,
+         {ErrHas("connection add needs --server")}},
+        {"connection without a user",
+         {"connection", "add", "--server", "s", "--password-stdin"},
+         "pw\n",
+         2,
+         {ErrHas("connection add needs --user")}},
+        {"connection without a password source",
+         {"connection", "add", "--server", "s", "--user", "u"},
+         {},
+         2,
+         {ErrHas("connection add needs --password-stdin")}},
+        {"connection string that is empty",
+         {"connection", "add", "--connection-string-stdin"},
+         "\n",
+         1,
+         {ErrHas("The connection string is empty")}},
+        {"connection list: a header line, then the rows",
+         {"connection", "list"},
+         {},
+         0,
+         {OutHas("ID\tServer\tUser\tConnection string\n1\t127.0.0.31\tdoc\t-\n")}},
+        {"database the project lists already",
+         {"database", "add", "Sales", "shop", "--connection", "1"},
+         {},
+         1,
+         {ErrHas("The project lists the database 'shop' already.")}},
+        {"database without a stored connection",
+         {"database", "add", "Sales", "stock", "--connection", "9"},
+         {},
+         1,
+         {ErrHas("There is no connection 9")}},
+        {"nothing was added",
+         {"database", "list", "Sales"},
+         {},
+         0,
+         {OutHas("shop\t1\n"), OutLacks("shop\t1\nshop"), OutLacks("stock")}},
+        {"project name another project has",
+         {"project", "add", "SALES"},
+         {},
+         1,
+         {ErrHas("Another project is named 'SALES' already")}},
+        {"colour that is not a colour",
+         {"project", "set", "Sales", "--header-fg", "nope"},
+         {},
+         1,
+         {ErrHas("The header foreground colour 'nope' is not a colour")}},
+        {"colour name", {"project", "set", "Sales", "--body-bg", "Lavender"}, {}, 0, {}},
+        {"project show: one key style",
+         {"project", "show", "Sales"},
+         {},
+         0,
+         {OutLinesMatch("^[a-z]+(-[a-z]+)*: "), OutHas("name: Sales\n"),
+          OutHas("header-fg: #000000\n"), OutHas("body-bg: Lavender\n"), OutHas("html: on\n")}},
+        {"extract of a project without databases",
+         {"extract", "Empty"},
+         {},
+         1,
+         {ErrHas("project 'Empty' has no databases"), ErrLacks("Progress")}},
+        {"extract: progress once from 0 to 100%, even when the server fails",
+         {"extract", "Sales"},
+         {},
+         1,
+         {ErrProgressOnce()}},
+        {"document: progress once from 0 to 100%",
+         {"document", "Docs"},
+         {},
+         0,
+         {ErrProgressOnce(), OutHas("Reports/Docs\n")}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result run = RunQuorvane(t.folder(), row.arguments, row.input);
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.err.toStdString();
+        if (run.exitCode == 2) {
+            EXPECT_EQ(run.out, "") << "a usage error prints no result";
+        }
+        for (const Expect& expect : row.expects) Check(expect, run);
+    }
 }
 
 }  // namespace

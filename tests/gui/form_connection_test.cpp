@@ -90,11 +90,11 @@ TEST_F(FormConnectionTest, SavedValuesReadBackUnchanged) {
     EXPECT_EQ(stored.DatabaseUserName, "o'neil");
     EXPECT_EQ(stored.DatabasePassword, "it's'' a secret");
     EXPECT_FALSE(stored.UseConnectionString);
-    // The list shows the new connection and can edit and delete it.
+    // The list shows the new connection and can edit and delete it once it is selected.
     EXPECT_EQ(control<QListWidget>(*list_, "ListConnections")->count(), 1);
+    selectRow(0);
     EXPECT_TRUE(control<QPushButton>(*list_, "CommandDeleteConnection")->isEnabled());
 
-    selectRow(0);
     FormConnection& editing = openEditor(EditMode::EditConnection);
     EXPECT_EQ(control<QLineEdit>(editing, "TextDatabasePassword")->text(), "it's'' a secret");
     control<QCheckBox>(editing, "CheckConnectionString")->click();

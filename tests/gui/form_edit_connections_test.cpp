@@ -44,9 +44,13 @@ TEST_F(FormEditConnectionsTest, CommandStatesFollowRowsAndSelection) {
     addConnection("db1");
     openList();
     EXPECT_FALSE(edit()->isEnabled());
-    EXPECT_TRUE(remove()->isEnabled());
+    EXPECT_FALSE(remove()->isEnabled()) << "nothing is selected yet";
     selectRow(0);
     EXPECT_TRUE(edit()->isEnabled());
+    EXPECT_TRUE(remove()->isEnabled());
+    selectRow(-1);
+    EXPECT_FALSE(edit()->isEnabled());
+    EXPECT_FALSE(remove()->isEnabled());
 }
 
 TEST_F(FormEditConnectionsTest, ConnectionInUseIsNotDeleted) {
@@ -80,8 +84,8 @@ TEST_F(FormEditConnectionsTest, DeleteAsksFirst) {
         bool answerOk;
         bool deleted;
     };
-    for (const Case& c : {Case{"nothing selected", -1, true, false},
-                          Case{"cancelled", 0, false, false}, Case{"confirmed", 0, true, true}}) {
+    // With nothing selected Delete is disabled: there is no click to ask about.
+    for (const Case& c : {Case{"cancelled", 0, false, false}, Case{"confirmed", 0, true, true}}) {
         SCOPED_TRACE(c.name);
         const qint32 id = addConnection("db-" + QString(c.name));
         display().questions.clear();
