@@ -26,7 +26,8 @@ QFrame* MakeRule(const QString& name, QWidget* parent) {
     auto* rule = new QFrame(parent);
     rule->setObjectName(name);
     rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setStyleSheet("color: gray;");
     return rule;
 }
 
@@ -52,6 +53,8 @@ FormAbout::FormAbout(const QString& productWebAddress, DesktopOpener& desktop, Q
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    lblTitle->setMinimumWidth(320);
     layout->addWidget(lblTitle);
     layout->addWidget(lblVersion);
     layout->addWidget(MakeRule("Line1", this));
