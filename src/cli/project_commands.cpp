@@ -97,7 +97,7 @@ int ProjectSet(const CliCommand& command, const QStringList& arguments) {
     CliSession session;
     const QString& name = options->positional()[0];
     auto project = LoadProjectByName(session.core, name);
-    if (!project) return session.fail("there is no project named '" + name + "'");
+    if (!project) return session.missing("there is no project named '" + name + "'");
     ProjectSettings& settings = project->settings;
     for (const auto& [option, member] : kSwitches)
         if (switches.contains(option)) settings.*member = switches.value(option);
@@ -117,7 +117,7 @@ int ProjectShow(const CliCommand& command, const QStringList& arguments) {
     if (arguments.size() != 1) return Usage(command, "project show takes one project name");
     CliSession session;
     const auto project = LoadProjectByName(session.core, arguments[0]);
-    if (!project) return session.fail("there is no project named '" + arguments[0] + "'");
+    if (!project) return session.missing("there is no project named '" + arguments[0] + "'");
     const ProjectSettings& s = project->settings;
     const auto onOff = [](bool value) { return value ? "on" : "off"; };
     // Keys are the option names of project set; id, name and html have no option.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <ostream>
 
 #include "commands/connections.h"
 #include "datastore/datastore_class.h"
@@ -52,6 +53,9 @@ struct Case {
     int connectionsAfter;
     const char* status;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.action; }
 
 const Case kCases[] = {
     {"DeleteParse",
