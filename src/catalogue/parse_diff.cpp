@@ -1,8 +1,8 @@
 #include "catalogue/parse_diff.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
+#include <cstdint>
 
 #include "catalogue/orders.h"
 
@@ -15,7 +15,7 @@ namespace {
 // fields below say what is compared, so a new field is one row, and a new kind one table, one
 // line in its parent's builder and its place in KindRank.
 struct Field {
-    QString name;
+    const char* name;
     QString value;
     bool isText = false;  // a definition: compared line by line
 };
@@ -47,7 +47,7 @@ Node MakeNode(const QString& kind, const QString& name, const Object& object,
     Node node{kind, name, ordered, {}, {}};
     node.fields.reserve(N);
     for (const FieldSpec<Object>& spec : specs)
-        node.fields.push_back({QString::fromLatin1(spec.name), spec.value(object), spec.isText});
+        node.fields.push_back({spec.name, spec.value(object), spec.isText});
     return node;
 }
 
@@ -232,23 +232,30 @@ qsizetype KindRank(const QString& kind) {
     return rank < 0 ? kKinds.size() : rank;
 }
 
-// The children of one kind, each under a key unique among them: its name, or for a name seen
-// before (two parameters without a name) the name with its occurrence, "#2".
+// A child of one kind with what tells it from its siblings: its name and, for a name seen
+// before among them (two parameters without a name), its occurrence.
 struct Sibling {
-    QString key;
     const Node* node;
     qsizetype position;  // 1-based, among the siblings of its kind
+    int occurrence;
 };
 
+int CompareSiblings(const Sibling& a, const Sibling& b) {
+    const int byName = CompareObjectNames(a.node->name, b.node->name);
+    return byName != 0 ? byName : a.occurrence - b.occurrence;
+}
+
+// The children of one kind, by name.
 std::vector<Sibling> Siblings(const Node& parent, const QString& kind) {
     std::vector<Sibling> siblings;
-    QHash<QString, int> seen;
-    for (const Node& child : parent.children) {
-        if (child.kind != kind) continue;
-        const int occurrence = ++seen[child.name];
-        const QString key =
-            occurrence == 1 ? child.name : child.name + "#" + QString::number(occurrence);
-        siblings.push_back({key, &child, qsizetype(siblings.size() + 1)});
+    for (const Node& child : parent.children)
+        if (child.kind == kind) siblings.push_back({&child, qsizetype(siblings.size() + 1), 1});
+    std::stable_sort(siblings.begin(), siblings.end(), [](const Sibling& a, const Sibling& b) {
+        return CompareObjectNames(a.node->name, b.node->name) < 0;
+    });
+    for (size_t i = 1; i < siblings.size(); ++i) {
+        if (siblings[i].node->name == siblings[i - 1].node->name)
+            siblings[i].occurrence = siblings[i - 1].occurrence + 1;
     }
     return siblings;
 }
@@ -260,13 +267,13 @@ std::vector<FieldChange> CompareFields(const Node& from, const Node& to) {
         const Field& after = to.fields[i];
         if (before.value == after.value) continue;
         if (!before.isText) {
-            changes.push_back({before.name, before.value, after.value, {}});
+            changes.push_back({QString::fromLatin1(before.name), before.value, after.value, {}});
             continue;
         }
         const QStringList fromLines = SplitLines(before.value);
         const QStringList toLines = SplitLines(after.value);
         if (fromLines == toLines) continue;
-        FieldChange change{before.name, {}, {}, {}};
+        FieldChange change{QString::fromLatin1(before.name), {}, {}, {}};
         for (DiffLine& line : DiffLines(fromLines, toLines))
             if (line.change != DiffLine::Change::Kept) change.lines.push_back(std::move(line));
         changes.push_back(std::move(change));
@@ -274,21 +281,38 @@ std::vector<FieldChange> CompareFields(const Node& from, const Node& to) {
     return changes;
 }
 
-// The keys of the siblings found on both sides whose order changed: those outside a longest
-// run of common siblings kept in order.
-QSet<QString> MovedKeys(const std::vector<Sibling>& from, const std::vector<Sibling>& to,
-                        const QHash<QString, const Sibling*>& fromByKey,
-                        const QHash<QString, const Sibling*>& toByKey) {
-    QStringList fromOrder, toOrder;
-    for (const Sibling& s : from)
-        if (toByKey.contains(s.key)) fromOrder.append(s.key);
-    for (const Sibling& s : to)
-        if (fromByKey.contains(s.key)) toOrder.append(s.key);
-    QSet<QString> moved;
-    if (fromOrder == toOrder) return moved;
-    for (const DiffLine& line : DiffLines(fromOrder, toOrder))
-        if (line.change == DiffLine::Change::Added) moved.insert(line.text);
-    return moved;
+// A sibling found on both sides.
+struct Match {
+    const Sibling* before;
+    const Sibling* after;
+    bool moved = false;
+};
+
+// Marks the matches whose order changed: those outside a longest run of matches that keep
+// their order, found as the longest increasing run of new positions taken in old order.
+void MarkMoved(std::vector<Match>& matches) {
+    std::vector<Match*> byOldPosition;
+    for (Match& match : matches) byOldPosition.push_back(&match);
+    std::sort(byOldPosition.begin(), byOldPosition.end(), [](const Match* a, const Match* b) {
+        return a->before->position < b->before->position;
+    });
+    // tails[k]: index into byOldPosition ending the best run of length k + 1 found so far.
+    std::vector<size_t> tails, previous(byOldPosition.size(), SIZE_MAX);
+    auto newPosition = [&](size_t i) { return byOldPosition[i]->after->position; };
+    for (size_t i = 0; i < byOldPosition.size(); ++i) {
+        const auto slot = std::lower_bound(
+            tails.begin(), tails.end(), newPosition(i),
+            [&](size_t tail, qsizetype position) { return newPosition(tail) < position; });
+        if (slot != tails.begin()) previous[i] = *(slot - 1);
+        if (slot == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *slot = i;
+        }
+    }
+    for (Match* match : byOldPosition) match->moved = true;
+    for (size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = previous[i])
+        byOldPosition[i]->moved = false;
 }
 
 void CompareChildren(const Node& from, const Node& to, std::vector<ObjectChange>& changes);
@@ -302,42 +326,55 @@ ObjectChange CompareNodes(const Node& from, const Node& to) {
 
 void CompareChildren(const Node& from, const Node& to, std::vector<ObjectChange>& changes) {
     QStringList kinds;
-    for (const Node* parent : {&to, &from})
-        for (const Node& child : parent->children)
-            if (!kinds.contains(child.kind)) kinds.append(child.kind);
+    for (const Node* parent : {&to, &from}) {
+        for (const Node& child : parent->children) {
+            // Builders list the children kind by kind: one look per run of a kind.
+            if ((kinds.isEmpty() || kinds.last() != child.kind) && !kinds.contains(child.kind))
+                kinds.append(child.kind);
+        }
+    }
     std::stable_sort(kinds.begin(), kinds.end(),
                      [](const QString& a, const QString& b) { return KindRank(a) < KindRank(b); });
 
     for (const QString& kind : kinds) {
-        const std::vector<Sibling> fromSiblings = Siblings(from, kind);
-        const std::vector<Sibling> toSiblings = Siblings(to, kind);
-        QHash<QString, const Sibling*> fromByKey, toByKey;
-        for (const Sibling& s : fromSiblings) fromByKey.insert(s.key, &s);
-        for (const Sibling& s : toSiblings) toByKey.insert(s.key, &s);
-        const bool ordered = !toSiblings.empty() ? toSiblings.front().node->ordered
-                                                 : fromSiblings.front().node->ordered;
-        const QSet<QString> moved =
-            ordered ? MovedKeys(fromSiblings, toSiblings, fromByKey, toByKey) : QSet<QString>{};
-
-        QStringList keys = fromByKey.keys() + toByKey.keys();
-        std::sort(keys.begin(), keys.end(),
-                  [](const QString& a, const QString& b) { return CompareObjectNames(a, b) < 0; });
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-
-        for (const QString& key : keys) {
-            const Sibling* before = fromByKey.value(key);
-            const Sibling* after = toByKey.value(key);
-            if (!before) {
-                changes.push_back({kind, after->node->name, ObjectChange::Status::Added, {}, {}});
-            } else if (!after) {
-                changes.push_back(
-                    {kind, before->node->name, ObjectChange::Status::Removed, {}, {}});
+        const std::vector<Sibling> before = Siblings(from, kind);
+        const std::vector<Sibling> after = Siblings(to, kind);
+        // Walks both sides in name order: each step takes a removed, an added or a matched
+        // sibling; a matched one is compared once moves are known.
+        enum class Step { Removed, Added, Matched };
+        std::vector<std::pair<Step, size_t>> steps;
+        std::vector<Match> matches;
+        size_t i = 0, j = 0;
+        while (i < before.size() || j < after.size()) {
+            const int order = i == before.size()  ? 1
+                              : j == after.size() ? -1
+                                                  : CompareSiblings(before[i], after[j]);
+            if (order < 0) {
+                steps.push_back({Step::Removed, i++});
+            } else if (order > 0) {
+                steps.push_back({Step::Added, j++});
             } else {
-                ObjectChange change = CompareNodes(*before->node, *after->node);
-                if (moved.contains(key)) {
+                steps.push_back({Step::Matched, matches.size()});
+                matches.push_back({&before[i++], &after[j++]});
+            }
+        }
+        const bool ordered = (!after.empty() ? after : before).front().node->ordered;
+        if (ordered) MarkMoved(matches);
+
+        for (const auto& [step, index] : steps) {
+            if (step == Step::Removed) {
+                changes.push_back(
+                    {kind, before[index].node->name, ObjectChange::Status::Removed, {}, {}});
+            } else if (step == Step::Added) {
+                changes.push_back(
+                    {kind, after[index].node->name, ObjectChange::Status::Added, {}, {}});
+            } else {
+                const Match& match = matches[index];
+                ObjectChange change = CompareNodes(*match.before->node, *match.after->node);
+                if (match.moved) {
                     change.fields.push_back({"position",
-                                             QString::number(before->position),
-                                             QString::number(after->position),
+                                             QString::number(match.before->position),
+                                             QString::number(match.after->position),
                                              {}});
                 }
                 if (!change.fields.empty() || !change.children.empty())
