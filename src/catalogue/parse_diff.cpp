@@ -146,7 +146,7 @@ const FieldSpec<Routine> kRoutineFields[] = {
     {"definition", [](const Routine& r) { return r.text; }, true},
 };
 
-// Where a column of the database is: its table's name and its own.
+// Where a column of the parse is: its table's name and its own.
 using ColumnPlaces = QHash<qint32, std::pair<QString, QString>>;
 
 std::vector<ForeignKey> ForeignKeys(const Table& table, const ColumnPlaces& places) {
@@ -170,43 +170,44 @@ std::vector<ForeignKey> ForeignKeys(const Table& table, const ColumnPlaces& plac
 }
 
 Node TableNode(const Table& table, const ColumnPlaces& places) {
-    Node node = MakeNode("table", table.name, table, kTableFields);
+    Node node = MakeNode(QStringLiteral("table"), table.name, table, kTableFields);
     for (const Column& column : table.columns)
-        node.children.push_back(MakeNode("column", column.name, column, kColumnFields, true));
+        node.children.push_back(
+            MakeNode(QStringLiteral("column"), column.name, column, kColumnFields, true));
     for (const Index& index : table.indexes)
-        node.children.push_back(MakeNode("index", index.name, index, kIndexFields));
+        node.children.push_back(MakeNode(QStringLiteral("index"), index.name, index, kIndexFields));
     for (const ForeignKey& key : ForeignKeys(table, places))
-        node.children.push_back(MakeNode("foreign key", key.name, key, kForeignKeyFields));
+        node.children.push_back(
+            MakeNode(QStringLiteral("foreign key"), key.name, key, kForeignKeyFields));
     for (const CheckConstraint& check : table.checks)
-        node.children.push_back(MakeNode("check", check.name, check, kCheckFields));
+        node.children.push_back(MakeNode(QStringLiteral("check"), check.name, check, kCheckFields));
     for (const Trigger& trigger : table.triggers)
-        node.children.push_back(MakeNode("trigger", trigger.name, trigger, kTriggerFields));
+        node.children.push_back(
+            MakeNode(QStringLiteral("trigger"), trigger.name, trigger, kTriggerFields));
     return node;
 }
 
 Node ViewNode(const View& view) {
-    Node node = MakeNode("view", view.name, view, kViewFields);
+    Node node = MakeNode(QStringLiteral("view"), view.name, view, kViewFields);
     for (const ViewColumn& column : view.columns)
-        node.children.push_back(MakeNode("column", column.name, column, kViewColumnFields, true));
+        node.children.push_back(
+            MakeNode(QStringLiteral("column"), column.name, column, kViewColumnFields, true));
     return node;
 }
 
 Node RoutineNode(const Routine& routine) {
-    const QString kind = routine.kind == Routine::Kind::Function ? "function" : "procedure";
+    const QString kind = routine.kind == Routine::Kind::Function ? QStringLiteral("function")
+                                                                 : QStringLiteral("procedure");
     Node node = MakeNode(kind, routine.name, routine, kRoutineFields);
     for (const RoutineParameter& parameter : routine.parameters) {
-        node.children.push_back(
-            MakeNode("parameter", parameter.name, parameter, kParameterFields, true));
+        node.children.push_back(MakeNode(QStringLiteral("parameter"), parameter.name, parameter,
+                                         kParameterFields, true));
     }
     return node;
 }
 
-Node DatabaseNode(const catalogue::Database& database) {
-    Node node{"database", database.name, false, {}, {}};
-    ColumnPlaces places;
-    for (const Table& table : database.tables)
-        for (const Column& column : table.columns)
-            places.insert(column.id, {table.name, column.name});
+Node DatabaseNode(const catalogue::Database& database, const ColumnPlaces& places) {
+    Node node{QStringLiteral("database"), database.name, false, {}, {}};
     for (const Table& table : database.tables) node.children.push_back(TableNode(table, places));
     for (const View& view : database.views) node.children.push_back(ViewNode(view));
     for (const Routine::Kind kind : {Routine::Kind::Procedure, Routine::Kind::Function}) {
@@ -217,9 +218,17 @@ Node DatabaseNode(const catalogue::Database& database) {
 }
 
 Node ParseNode(const Parse& parse) {
-    Node node{"parse", {}, false, {}, {}};
+    Node node{QStringLiteral("parse"), {}, false, {}, {}};
+    // Row IDs differ from parse to parse: foreign keys are compared by the names they point to,
+    // in whichever database of the parse those are.
+    ColumnPlaces places;
+    for (const catalogue::Database& database : parse.databases) {
+        for (const Table& table : database.tables)
+            for (const Column& column : table.columns)
+                places.insert(column.id, {table.name, column.name});
+    }
     for (const catalogue::Database& database : parse.databases)
-        node.children.push_back(DatabaseNode(database));
+        node.children.push_back(DatabaseNode(database, places));
     return node;
 }
 
