@@ -29,7 +29,7 @@ struct Node {
 };
 
 template <typename Object>
-struct FieldSpec {
+struct ComparedField {
     const char* name;
     QString (*value)(const Object&);
     bool isText = false;
@@ -43,15 +43,15 @@ QString YesNo(const std::optional<bool>& value) {
 
 template <typename Object, std::size_t N>
 Node MakeNode(const QString& kind, const QString& name, const Object& object,
-              const FieldSpec<Object> (&specs)[N], bool ordered = false) {
+              const ComparedField<Object> (&compared)[N], bool ordered = false) {
     Node node{kind, name, ordered, {}, {}};
     node.fields.reserve(N);
-    for (const FieldSpec<Object>& spec : specs)
-        node.fields.push_back({spec.name, spec.value(object), spec.isText});
+    for (const ComparedField<Object>& entry : compared)
+        node.fields.push_back({entry.name, entry.value(object), entry.isText});
     return node;
 }
 
-const FieldSpec<Column> kColumnFields[] = {
+const ComparedField<Column> kColumnFields[] = {
     {"type", [](const Column& c) { return c.type; }},
     {"length", [](const Column& c) { return QString::number(c.length); }},
     {"nullable", [](const Column& c) { return YesNo(c.nullable); }},
@@ -60,7 +60,7 @@ const FieldSpec<Column> kColumnFields[] = {
     {"description", [](const Column& c) { return c.description; }},
 };
 
-const FieldSpec<Index> kIndexFields[] = {
+const ComparedField<Index> kIndexFields[] = {
     {"columns",
      [](const Index& index) {
          QStringList names;
@@ -78,7 +78,7 @@ struct ForeignKey {
     QStringList referencedColumns;
 };
 
-const FieldSpec<ForeignKey> kForeignKeyFields[] = {
+const ComparedField<ForeignKey> kForeignKeyFields[] = {
     {"columns", [](const ForeignKey& key) { return key.columns.join(", "); }},
     {"references",
      [](const ForeignKey& key) {
@@ -86,11 +86,11 @@ const FieldSpec<ForeignKey> kForeignKeyFields[] = {
      }},
 };
 
-const FieldSpec<CheckConstraint> kCheckFields[] = {
+const ComparedField<CheckConstraint> kCheckFields[] = {
     {"clause", [](const CheckConstraint& check) { return check.clause; }},
 };
 
-const FieldSpec<Trigger> kTriggerFields[] = {
+const ComparedField<Trigger> kTriggerFields[] = {
     {"events",
      [](const Trigger& t) {
          QStringList events;
@@ -117,31 +117,31 @@ QString PrimaryKeyText(const Table& table) {
     return table.primaryKeyName + " (" + names.join(", ") + ")";
 }
 
-const FieldSpec<Table> kTableFields[] = {
+const ComparedField<Table> kTableFields[] = {
     {"description", [](const Table& t) { return t.description; }},
     {"primary key", PrimaryKeyText},
 };
 
-const FieldSpec<ViewColumn> kViewColumnFields[] = {
+const ComparedField<ViewColumn> kViewColumnFields[] = {
     {"type", [](const ViewColumn& c) { return c.type; }},
     {"length", [](const ViewColumn& c) { return QString::number(c.length); }},
     {"nullable", [](const ViewColumn& c) { return YesNo(c.nullable); }},
     {"key", [](const ViewColumn& c) { return YesNo(c.primaryKey); }},
 };
 
-const FieldSpec<View> kViewFields[] = {
+const ComparedField<View> kViewFields[] = {
     {"description", [](const View& v) { return v.description; }},
     {"definition", [](const View& v) { return v.text; }, true},
 };
 
-const FieldSpec<RoutineParameter> kParameterFields[] = {
+const ComparedField<RoutineParameter> kParameterFields[] = {
     {"type", [](const RoutineParameter& p) { return p.type; }},
     {"direction", [](const RoutineParameter& p) { return p.direction; }},
     {"length", [](const RoutineParameter& p) { return QString::number(p.length); }},
     {"description", [](const RoutineParameter& p) { return p.description; }},
 };
 
-const FieldSpec<Routine> kRoutineFields[] = {
+const ComparedField<Routine> kRoutineFields[] = {
     {"description", [](const Routine& r) { return r.description; }},
     {"definition", [](const Routine& r) { return r.text; }, true},
 };
