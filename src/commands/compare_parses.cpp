@@ -12,7 +12,8 @@ ParsePair ChooseParsePair(const QList<ParseEntry>& parses, ParsePair given) {
     auto clean = [](const ParseEntry& parse) { return parse.ExtractionErrorCount == 0; };
     if (given.toID == 0) {
         for (const ParseEntry& parse : parses) {
-            if (clean(parse) && parse.ParseID != given.fromID) {
+            if (parse.ParseID == given.fromID) break;  // only a newer one compares forwards
+            if (clean(parse)) {
                 given.toID = parse.ParseID;
                 break;
             }

@@ -17,7 +17,7 @@ struct ParsePair {
 
 // Fills in the IDs left at 0 from a project's parses (newest first, as ListParses gives them),
 // among those whose extraction recorded no errors: the later parse is the newest such parse
-// other than fromID, the earlier one the newest such parse older than the later one. IDs given
+// newer than fromID, the earlier one the newest such parse older than the later one. IDs given
 // are kept as they are.
 ParsePair ChooseParsePair(const QList<ParseEntry>& parses, ParsePair given);
 
