@@ -75,6 +75,7 @@ void FormMain::RefreshCommandStates() {
     setCommandEnabled(CommandEditProject, projectListed);
     setCommandEnabled(DeleteProject, context_.SelectedProjectID > 0);
     setCommandEnabled(DeleteParse, context_.SelectedParseID > 0);
+    setCommandEnabled(CompareParses, context_.SelectedProjectID > 0 && ListParses->count() >= 2);
 }
 
 void FormMain::CheckExtraDebugging_Click() {

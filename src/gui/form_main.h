@@ -58,8 +58,8 @@ class FormMain : public QMainWindow, public Display {
     // Refills the parse list of SelectedProjectID (newest first; each row carries its ParseID)
     // and disables "Create Documentation".
     void GetParsesInProject();
-    // Enables "Extract Data", "Edit Project Settings" and the two Delete entries from the
-    // selection.
+    // Enables "Extract Data", "Edit Project Settings", the two Delete entries and "Compare
+    // Parses..." (a project with at least two parses listed) from the selection.
     void RefreshCommandStates();
 
     // The busy state of a running command, held for the whole run: hourglass; lists, buttons,
@@ -123,6 +123,7 @@ class FormMain : public QMainWindow, public Display {
     void CheckForUpdates_Click();
     void PurgeData_Click();
     void PurgeAll_Click();
+    void CompareParses_Click();
     void HelpDocumentation_Click();
     void HelpWebsite_Click();
     void HelpDocumentingSoftware_Click();
@@ -190,6 +191,7 @@ class FormMain : public QMainWindow, public Display {
     QAction* CheckForUpdates = nullptr;
     QAction* PurgeData = nullptr;
     QAction* PurgeAll = nullptr;
+    QAction* CompareParses = nullptr;
     QAction* HelpDocumentation = nullptr;
     QAction* HelpWebsite = nullptr;
     QAction* HelpDocumentingSoftware = nullptr;

@@ -1,6 +1,6 @@
 // The commands of the window's buttons and menu entries that run an extraction or a
-// documentation run or open an editor. The viewing commands and the deleting ones have files of
-// their own (form_main_viewing.cpp, form_main_delete.cpp).
+// documentation run or open an editor or the comparison of parses. The viewing commands and the
+// deleting ones have files of their own (form_main_viewing.cpp, form_main_delete.cpp).
 
 #include "gui/form_main.h"
 
@@ -10,6 +10,7 @@
 
 #include "commands/document_project.h"
 #include "commands/extract_project.h"
+#include "gui/form_compare_parses.h"
 #include "gui/form_edit_connections.h"
 #include "gui/form_edit_project.h"
 
@@ -86,12 +87,18 @@ void FormMain::leaveProjectUnselected() {
     }
     setCommandEnabled(DeleteProject, false);
     setCommandEnabled(DeleteParse, false);
+    setCommandEnabled(CompareParses, false);
     UpdateFormSettings();
 }
 
 void FormMain::CommandConnections_Click() {
     FormEditConnections editor(context_.session, this);
     editor.exec();
+}
+
+void FormMain::CompareParses_Click() {
+    FormCompareParses dialog(context_.session, context_.SelectedProjectID, this);
+    dialog.exec();
 }
 
 }  // namespace quorvane

@@ -190,6 +190,8 @@ void FormMain::buildMenus() {
 
     MenuTools = menuBar()->addMenu("&Tools");
     MenuTools->setObjectName("MenuTools");
+    CompareParses = MakeAction("CompareParses", "&Compare Parses...", MenuTools);
+    MenuTools->addSeparator();
     PurgeData = MakeAction("PurgeData", "Purge &Data From DataStore", MenuTools);
     PurgeAll = MakeAction("PurgeAll", "Purge &Everything From DataStore", MenuTools);
 
@@ -230,6 +232,7 @@ void FormMain::connectControls() {
         {CheckForUpdates, &FormMain::CheckForUpdates_Click},
         {PurgeData, &FormMain::PurgeData_Click},
         {PurgeAll, &FormMain::PurgeAll_Click},
+        {CompareParses, &FormMain::CompareParses_Click},
         {HelpDocumentation, &FormMain::HelpDocumentation_Click},
         {HelpWebsite, &FormMain::HelpWebsite_Click},
         {HelpDocumentingSoftware, &FormMain::HelpDocumentingSoftware_Click},
