@@ -16,6 +16,7 @@
 #include "commands/session.h"
 #include "gui/editor_controls.h"
 #include "platform/text_file.h"
+#include "support/display.h"
 #include "support/product.h"
 
 namespace quorvane {

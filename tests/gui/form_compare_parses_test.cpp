@@ -143,15 +143,15 @@ TEST_F(CompareParsesDialogTest, PicksTheCommandLinePairAndShowsItsText) {
     ASSERT_EQ(from->count(), 3);
     EXPECT_EQ(from->itemData(0).toInt(), failed_) << "newest first";
     EXPECT_TRUE(from->itemText(0).endsWith("(ID " + QString::number(failed_) + ")"))
-        << from->itemText(0);
+        << from->itemText(0).toStdString();
     EXPECT_EQ(dialog->fromParseID(), older_);
     EXPECT_EQ(dialog->toParseID(), newer_) << "the failed extraction is passed over";
     EXPECT_FALSE(dialog->findChild<QPushButton*>("CommandSave")->isEnabled());
 
     dialog->findChild<QPushButton*>("CommandCompare")->click();
     const QString expected = commandLineText(older_, newer_);
-    EXPECT_TRUE(expected.contains("table Invoices: added")) << expected;
-    EXPECT_TRUE(expected.contains("column total: added")) << expected;
+    EXPECT_TRUE(expected.contains("table Invoices: added")) << expected.toStdString();
+    EXPECT_TRUE(expected.contains("column total: added")) << expected.toStdString();
     EXPECT_EQ(ResultText(*dialog), expected);
     EXPECT_TRUE(dialog->findChild<QPlainTextEdit*>("TextResult")->isReadOnly());
 
