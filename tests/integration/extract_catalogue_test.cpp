@@ -25,8 +25,9 @@ TEST_F(ExtractedCatalogue, EveryIndexIsStoredWithItsColumnsInKeyOrder) {
             run_->project->storedRowSet("SELECT t.TableName, i.IndexName FROM t_TableIndexes i "
                                         "INNER JOIN t_Tables t ON t.TableID = i.fk_TableID WHERE " +
                                         run_->parseFilter(db, "t.")),
-            server.rowSet("SELECT DISTINCT s.TABLE_NAME, s.INDEX_NAME "
-                          "FROM information_schema.STATISTICS s WHERE " +
+            // One row per index: DISTINCT would fold tables A and a together.
+            server.rowSet("SELECT s.TABLE_NAME, s.INDEX_NAME "
+                          "FROM information_schema.STATISTICS s WHERE s.SEQ_IN_INDEX = 1 AND " +
                           schema));
         EXPECT_EQ(run_->project->storedRowSet(
                       "SELECT t.TableName, i.IndexName, "
