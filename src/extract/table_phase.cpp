@@ -27,8 +27,14 @@ qint32 PrimaryKeySequence(const IndexEntry* primaryKey, const QString& column) {
     return 0;
 }
 
-void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID,
-                    const TableCatalogue& details) {
+// Stores the table's columns; gives the identities of those that an index names, which its
+// index rows refer to.
+QHash<QString, qint32> ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID,
+                                      const TableCatalogue& details) {
+    QHash<QString, qint32> indexedColumnIDs;
+    for (const IndexEntry& index : details.indexes)
+        for (const IndexPart& part : index.parts)
+            if (!part.column.isEmpty()) indexedColumnIDs.insert(part.column, 0);
     const IndexEntry* primaryKey = PrimaryKeyOf(details);
     const bool describe = run.project().DocumentTableColumnDescriptions;
     run.log("\t\tExtracting table columns from database '" + VisibleControlCharacters(run.db) +
@@ -52,28 +58,29 @@ void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID,
         const qint32 length = ColumnLength(typeText);
         run.item(run.db + ".." + table + "." + columnName);
         run.log("\t\t\tFound table column '" + VisibleControlCharacters(columnName) + "'\r\n");
-        run.store(
+        const QString insert =
             "INSERT INTO t_TableColumns ( fk_TableID, IsNullable, IsIdentity, IsPrimaryKey, "
             "PrimaryKeySequence, Length, TypeName, ColumnName, ColumnDescription ) values (" +
             QString::number(tableID) + ", " + SqlFlag(nullable) + ", " + SqlFlag(identity) + ", " +
             SqlFlag(primary) + ", " + QString::number(keySequence) + ", " +
             QString::number(length) + ", '" + EscapeSQLText(typeText) + "', '" +
-            EscapeSQLText(columnName) + "', '" + EscapeSQLText(description) + "')");
+            EscapeSQLText(columnName) + "', '" + EscapeSQLText(description) + "')";
+        // Only an indexed column's identity is asked for: the others need no second statement.
+        if (const auto indexed = indexedColumnIDs.find(columnName);
+            indexed != indexedColumnIDs.end()) {
+            *indexed = run.storeReturningIdentity(insert);
+        } else {
+            run.store(insert);
+        }
     }
     run.log("\r\n");
+    return indexedColumnIDs;
 }
 
 // The table's indexes, each with its columns in key order; a part on an expression has no
 // column row.
-void StoreIndexes(ExtractionRun& run, qint32 tableID, const TableCatalogue& details) {
-    if (details.indexes.isEmpty()) return;
-    QHash<QString, qint32> columnIDs;
-    for (RecordSet columns = run.dataStore.GetRecordSet(
-             "SELECT ColumnID, ColumnName FROM t_TableColumns WHERE fk_TableID = " +
-             QString::number(tableID));
-         !columns.eof(); columns.moveNext()) {
-        columnIDs.insert(columns.field("ColumnName").toText(), columns.field("ColumnID").toInt());
-    }
+void StoreIndexes(ExtractionRun& run, qint32 tableID, const TableCatalogue& details,
+                  const QHash<QString, qint32>& columnIDs) {
     for (const IndexEntry& index : details.indexes) {
         if (run.stopped()) return;
         run.log("\t\t\tFound index '" + VisibleControlCharacters(index.name) + "'\r\n");
@@ -140,8 +147,8 @@ void StoreTable(ExtractionRun& run, const QString& name) {
         EscapeSQLText(primaryKey ? primaryKey->name : QString()) + "', '" +
         EscapeSQLText(description) + "')");
     if (run.stopped()) return;
-    ExtractColumns(run, name, tableID, details);
-    if (!run.stopped()) StoreIndexes(run, tableID, details);
+    const QHash<QString, qint32> columnIDs = ExtractColumns(run, name, tableID, details);
+    if (!run.stopped()) StoreIndexes(run, tableID, details, columnIDs);
     if (run.project().DocumentTriggers && kVersionAtLeast51 && !run.stopped()) {
         ExtractTriggers(run, name, tableID);
     }
