@@ -15,6 +15,24 @@ int CliSession::fail(const QString& message) {
     return kExitFailed;
 }
 
+int CliSession::missing(const QString& message) {
+    QTextStream(stderr) << "quorvane: " << message << "\n";
+    return kExitUsage;
+}
+
+QString CliDateTime(const QDateTime& moment) {
+    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString Counted(qint32 count, const QString& singular) {
+    return QString::number(count) + " " + singular + (count == 1 ? "" : "s");
+}
+
+int NotConfirmed() {
+    QTextStream(stderr) << "quorvane: nothing deleted: confirm with --yes\n";
+    return kExitUsage;
+}
+
 int Usage(const CliCommand& command, const QString& problem) {
     QTextStream(stderr) << "quorvane: " << problem << "\n" << CommandUsage(command);
     return kExitUsage;

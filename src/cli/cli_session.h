@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
@@ -29,6 +30,8 @@ struct CliSession {
         return outcome.succeeded() ? kExitOk : kExitFailed;
     }
     int fail(const QString& message);
+    // What the command names does not exist (a project, a parse): said on stderr, exit 2.
+    int missing(const QString& message);
 };
 
 struct CliCommand;
@@ -73,5 +76,17 @@ int DatabaseList(const CliCommand& command, const QStringList& arguments);
 int DatabaseRemove(const CliCommand& command, const QStringList& arguments);
 int ExtractCommand(const CliCommand& command, const QStringList& arguments);
 int DocumentCommand(const CliCommand& command, const QStringList& arguments);
+int ParseList(const CliCommand& command, const QStringList& arguments);
+int ParseDelete(const CliCommand& command, const QStringList& arguments);
+int ProjectDelete(const CliCommand& command, const QStringList& arguments);
+int PurgeDataCommand(const CliCommand& command, const QStringList& arguments);
+int PurgeEverythingCommand(const CliCommand& command, const QStringList& arguments);
+
+// The commands that delete: without --yes they only say what they would delete (on stdout)
+// and exit 2. A stored date is shown as "yyyy-MM-dd HH:mm:ss".
+QString CliDateTime(const QDateTime& moment);
+// "1 table", "3 tables".
+QString Counted(qint32 count, const QString& singular);
+int NotConfirmed();
 
 }  // namespace quorvane

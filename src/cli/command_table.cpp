@@ -67,6 +67,11 @@ const QList<CliCommand>& CliCommands() {
          "Changes the settings given and keeps the others. A COLOUR is #RGB, #RRGGBB or a\n"
          "colour name such as red; an empty one means the default colour.",
          ProjectSet},
+        {"project delete",
+         {"project delete NAME [--yes]"},
+         "Deletes a project with its databases and parses. Without --yes it prints what it\n"
+         "would delete, deletes nothing and exits 2.",
+         ProjectDelete},
         {"database add",
          {"database add PROJECT DBNAME --connection ID"},
          "Adds a database to the project, read through the connection with that ID.",
@@ -91,6 +96,27 @@ const QList<CliCommand>& CliCommands() {
          "documents the newest parse extracted without errors. Standard error shows the steps\n"
          "and \"Progress: N%\" lines that go once from 0% to 100%, in steps of 10.",
          DocumentCommand},
+        {"parse list",
+         {"parse list PROJECT"},
+         "Prints a header line, then one line per parse of the project, newest first: ID, date\n"
+         "and time, and the outcome its extraction recorded, separated by tabs.",
+         ParseList},
+        {"parse delete",
+         {"parse delete PROJECT ID [--yes]"},
+         "Deletes a parse of the project with everything stored under it. Without --yes it\n"
+         "prints what it would delete (the parse's date, its tables, views and routines),\n"
+         "deletes nothing and exits 2.",
+         ParseDelete},
+        {"purge data",
+         {"purge data [--yes]"},
+         "Deletes every parse of every project; projects, their databases and the connections\n"
+         "stay. Without --yes it prints what it would delete, deletes nothing and exits 2.",
+         PurgeDataCommand},
+        {"purge everything",
+         {"purge everything [--yes]"},
+         "Deletes everything stored: parses, projects, their databases and the connections.\n"
+         "Without --yes it prints what it would delete, deletes nothing and exits 2.",
+         PurgeEverythingCommand},
     };
     return commands;
 }

@@ -70,7 +70,7 @@ int ConnectionTest(const CliCommand& command, const QStringList& arguments) {
     CliSession session;
     const qint32 id = *ParseID(arguments[0]);
     if (!ConnectionExists(session.core, id))
-        return session.fail("there is no connection " + arguments[0]);
+        return session.missing("there is no connection " + arguments[0]);
     const ConnectionRecord record = LoadConnection(session.core, id);
     const ConnectionTestResult result =
         TestConnection(ResultingConnectionString(

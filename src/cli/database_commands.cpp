@@ -21,7 +21,7 @@ int DatabaseAdd(const CliCommand& command, const QStringList& arguments) {
     const QString& name = options->positional()[1];
     const auto project = LoadProjectByName(session.core, options->positional()[0]);
     if (!project)
-        return session.fail("there is no project named '" + options->positional()[0] + "'");
+        return session.missing("there is no project named '" + options->positional()[0] + "'");
     if (const QString refused =
             ProjectDatabaseProblem(session.core, project->ProjectID, 0, name, connectionID);
         !refused.isEmpty()) {
@@ -35,7 +35,7 @@ int DatabaseList(const CliCommand& command, const QStringList& arguments) {
     if (arguments.size() != 1) return Usage(command, "database list takes one project name");
     CliSession session;
     const auto project = LoadProjectByName(session.core, arguments[0]);
-    if (!project) return session.fail("there is no project named '" + arguments[0] + "'");
+    if (!project) return session.missing("there is no project named '" + arguments[0] + "'");
     for (const DatabaseEntry& entry : ListProjectDatabases(session.core, project->ProjectID))
         session.out << entry.DatabaseName << "\t" << entry.fk_ConnectionID << "\n";
     return session.exitCode();
@@ -45,7 +45,7 @@ int DatabaseRemove(const CliCommand& command, const QStringList& arguments) {
     if (arguments.size() != 2) return Usage(command, "database remove takes PROJECT and DBNAME");
     CliSession session;
     const auto project = LoadProjectByName(session.core, arguments[0]);
-    if (!project) return session.fail("there is no project named '" + arguments[0] + "'");
+    if (!project) return session.missing("there is no project named '" + arguments[0] + "'");
     bool removed = false;
     for (const DatabaseEntry& entry : ListProjectDatabases(session.core, project->ProjectID)) {
         if (entry.DatabaseName != arguments[1]) continue;

@@ -51,7 +51,7 @@ int DocumentCommand(const CliCommand& command, const QStringList& arguments) {
     CliSession session;
     const QString& name = options->positional()[0];
     const auto project = LoadProjectByName(session.core, name);
-    if (!project) return session.fail("there is no project named '" + name + "'");
+    if (!project) return session.missing("there is no project named '" + name + "'");
 
     const QList<ParseEntry> parses = ListParses(session.core, project->ProjectID);
     if (parses.isEmpty()) return session.fail("project '" + name + "' has no parse; extract first");
@@ -61,8 +61,8 @@ int DocumentCommand(const CliCommand& command, const QStringList& arguments) {
             return p.ParseID == requestedParse;
         });
         if (!ofProject)
-            return session.fail("project '" + name + "' has no parse " +
-                                QString::number(requestedParse));
+            return session.missing("project '" + name + "' has no parse " +
+                                   QString::number(requestedParse));
     } else {
         const auto chosen = DefaultParse(session, name, parses);
         if (!chosen) return kExitFailed;

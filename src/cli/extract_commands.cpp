@@ -10,7 +10,7 @@ int ExtractCommand(const CliCommand& command, const QStringList& arguments) {
     if (arguments.size() != 1) return Usage(command, "extract takes one project name");
     CliSession session;
     const auto project = LoadProjectByName(session.core, arguments[0]);
-    if (!project) return session.fail("there is no project named '" + arguments[0] + "'");
+    if (!project) return session.missing("there is no project named '" + arguments[0] + "'");
     // A run over no database would only store an empty parse.
     if (ListProjectDatabases(session.core, project->ProjectID).isEmpty()) {
         return session.fail("project '" + arguments[0] +

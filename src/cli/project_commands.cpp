@@ -3,6 +3,8 @@
 
 #include "cli/cli_session.h"
 #include "cli/command_table.h"
+#include "commands/databases.h"
+#include "commands/delete_data.h"
 #include "commands/projects.h"
 #include "commands/settings_checks.h"
 
@@ -95,7 +97,7 @@ int ProjectSet(const CliCommand& command, const QStringList& arguments) {
     CliSession session;
     const QString& name = options->positional()[0];
     auto project = LoadProjectByName(session.core, name);
-    if (!project) return session.fail("there is no project named '" + name + "'");
+    if (!project) return session.missing("there is no project named '" + name + "'");
     ProjectSettings& settings = project->settings;
     for (const auto& [option, member] : kSwitches)
         if (switches.contains(option)) settings.*member = switches.value(option);
@@ -115,7 +117,7 @@ int ProjectShow(const CliCommand& command, const QStringList& arguments) {
     if (arguments.size() != 1) return Usage(command, "project show takes one project name");
     CliSession session;
     const auto project = LoadProjectByName(session.core, arguments[0]);
-    if (!project) return session.fail("there is no project named '" + arguments[0] + "'");
+    if (!project) return session.missing("there is no project named '" + arguments[0] + "'");
     const ProjectSettings& s = project->settings;
     const auto onOff = [](bool value) { return value ? "on" : "off"; };
     // Keys are the option names of project set; id, name and html have no option.
@@ -128,6 +130,36 @@ int ProjectShow(const CliCommand& command, const QStringList& arguments) {
         session.out << option.mid(2) << ": " << s.*member << "\n";
     session.out << "header-html: " << s.ReportHeaderHTML << "\n"
                 << "footer-html: " << s.ReportFooterHTML << "\n";
+    return session.exitCode();
+}
+
+int ProjectDelete(const CliCommand& command, const QStringList& arguments) {
+    QString problem;
+    const auto options = CliOptions::parse(arguments, {}, {"--yes"}, problem);
+    if (!options || options->positional().size() != 1)
+        return Usage(command,
+                     problem.isEmpty() ? "project delete takes one project name [--yes]" : problem);
+    const QString& name = options->positional()[0];
+    CliSession session;
+    const auto project = LoadProjectByName(session.core, name);
+    if (!project) return session.missing("there is no project named '" + name + "'");
+    if (!options->has("--yes")) {
+        const QList<ParseEntry> parses = ListParses(session.core, project->ProjectID);
+        session.out << "would delete project '" << name << "' with "
+                    << Counted(static_cast<qint32>(
+                                   ListProjectDatabases(session.core, project->ProjectID).size()),
+                               "database")
+                    << " and " << Counted(static_cast<qint32>(parses.size()), "parse")
+                    << (parses.isEmpty() ? "" : ":") << "\n";
+        for (const ParseEntry& parse : parses)
+            session.out << parse.ParseID << "\t" << CliDateTime(parse.ParseDate) << "\n";
+        session.out.flush();
+        return NotConfirmed();
+    }
+    session.display.setAnswer(true);
+    if (DeleteProject(session.core, project->ProjectID) != RemovalOutcome::Removed)
+        return kExitFailed;
+    session.display.updateStatus(kProjectRemovedStatus);
     return session.exitCode();
 }
 

@@ -23,14 +23,17 @@ QByteArray HolderNote(const QString& runName, const QString& projectName) {
     return QJsonDocument(note).toJson(QJsonDocument::Compact);
 }
 
-// "Extract Data of project 'Shop' (process ID 4711, since 2024-03-05 10:00:00)"; empty for a
-// note that says nothing (one being written at this moment, or emptied on release).
+// "Extract Data of project 'Shop' (process ID 4711, since 2024-03-05 10:00:00)", without the
+// project for a run of none (a purge); empty for a note that says nothing (one being written at
+// this moment, or emptied on release).
 QString HolderText(const QByteArray& note) {
     const QJsonObject holder = QJsonDocument::fromJson(note).object();
     if (holder.isEmpty()) return {};
     const QDateTime since = QDateTime::fromString(holder.value("since").toString(), Qt::ISODate);
-    return holder.value("run").toString() + " of project '" + holder.value("project").toString() +
-           "' (process ID " + QString::number(holder.value("processID").toInteger()) + ", since " +
+    const QString project = holder.value("project").toString();
+    return holder.value("run").toString() +
+           (project.isEmpty() ? QString() : " of project '" + project + "'") + " (process ID " +
+           QString::number(holder.value("processID").toInteger()) + ", since " +
            since.toString("yyyy-MM-dd HH:mm:ss") + ")";
 }
 

@@ -69,6 +69,44 @@ bool DataStoreBatch::commit() {
     return true;
 }
 
+DataStoreTransaction::DataStoreTransaction(DataStoreClass& dataStore)
+    : dataStore_(dataStore), writeFailedBefore_(dataStore.writeFailed_) {
+    // Counts the failures of this transaction alone; the instance's own record is restored at
+    // the end.
+    dataStore_.writeFailed_ = false;
+    SqliteError error;
+    connection_ =
+        dataStore_.openConnection(SecretMask(), "ExecuteSQL", "BEGIN", kExecuting, true, error);
+    if (!connection_) {
+        dataStore_.writeFailed_ = true;
+        return;
+    }
+    if (const auto failed = connection_->beginAtomic()) {
+        dataStore_.reportFailedStatement(SecretMask(), "BEGIN", *failed);
+        return;
+    }
+    open_ = true;
+}
+
+DataStoreTransaction::~DataStoreTransaction() {
+    if (open_) connection_->rollbackAtomic();
+    dataStore_.writeFailed_ = dataStore_.writeFailed_ || writeFailedBefore_;
+}
+
+bool DataStoreTransaction::commit() {
+    if (!open_) return false;
+    open_ = false;
+    if (dataStore_.writeFailed_) {
+        connection_->rollbackAtomic();
+        return false;
+    }
+    if (const auto failed = connection_->commitAtomic()) {
+        dataStore_.reportFailedStatement(SecretMask(), "COMMIT", *failed);
+        return false;
+    }
+    return true;
+}
+
 void DataStoreClass::SetConnectionString(const QString& ConnectionString) {
     DatabaseConnectionString_ = ConnectionString;
     SecretMask secrets;

@@ -40,6 +40,7 @@ class DataStoreClass {
 
   private:
     friend class DataStoreBatch;
+    friend class DataStoreTransaction;
     // The session's DataStore file once a connection string is set, empty before.
     QString file() const;
     // The open connection to this instance's file, or null when it cannot be opened (quietly:
@@ -91,6 +92,35 @@ class DataStoreBatch {
     DataStoreClass& dataStore_;
     std::shared_ptr<SqliteConnection> connection_;
     bool ended_ = false;
+};
+
+// Makes the statements run while it lives one change of the DataStore: commit() keeps them all,
+// and unless it is called and succeeds (the transaction ends without it, or a statement failed,
+// or the commit itself failed) none of them stays. Use it where a partial change would corrupt
+// what is stored, such as a parse left with tables but without their columns. Works inside a
+// DataStoreBatch too. A BEGIN or COMMIT that fails is reported as ExecuteSQL reports a failed
+// statement. dataStore must outlive the transaction.
+class DataStoreTransaction {
+  public:
+    explicit DataStoreTransaction(DataStoreClass& dataStore);
+    // Undoes every statement since the start unless commit() has succeeded.
+    ~DataStoreTransaction();
+    DataStoreTransaction(const DataStoreTransaction&) = delete;
+    DataStoreTransaction& operator=(const DataStoreTransaction&) = delete;
+
+    // False when the DataStore could not be opened or the transaction could not begin (both
+    // reported): statements run now would not be undone, so run none.
+    bool begun() const { return open_; }
+    // Keeps the statements: false, with nothing kept, when the transaction could not begin,
+    // a write through dataStore failed since it began, or the commit failed.
+    bool commit();
+
+  private:
+    DataStoreClass& dataStore_;
+    std::shared_ptr<SqliteConnection> connection_;
+    // Whether dataStore had seen a failed write before the transaction began.
+    bool writeFailedBefore_ = false;
+    bool open_ = false;
 };
 
 // A Boolean as the statements for column, trigger and connection flags write it: 1 or 0.

@@ -19,6 +19,32 @@ constexpr AddedColumn kAddedColumns[] = {
     {"t_Parses", "ExtractionErrorCount", "INTEGER"},
 };
 
+struct AddedIndex {
+    const char* name;
+    const char* table;
+    const char* column;
+};
+
+// Indexes added after the first layout. Deleting a parse or a project finds the child rows of
+// each parent through these columns; without an index every parent row costs a scan of the
+// child table.
+constexpr AddedIndex kAddedIndexes[] = {
+    {"ix_TableIndexColumns_Column", "t_TableIndexColumns", "fk_ColumnID"},
+    {"ix_Packages_Parse", "t_Packages", "fk_ParseID"},
+    {"ix_Jobs_Parse", "t_Jobs", "fk_ParseID"},
+    {"ix_JobSteps_Job", "t_JobSteps", "fk_JobID"},
+    {"ix_JobSchedules_Job", "t_JobSchedules", "fk_JobID"},
+};
+
+bool HasIndex(SqliteConnection& connection, const QString& name) {
+    const std::shared_ptr<SqliteConnection> borrowed(&connection, [](SqliteConnection*) {});
+    SqliteError error;
+    auto statement = SqliteStatement::prepare(
+        borrowed, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = '" + name + "'",
+        error);
+    return statement && statement->step() == SqliteStatement::Step::Row;
+}
+
 bool HasColumn(SqliteConnection& connection, const QString& table, const QString& column) {
     // A non-owning handle: the statement must not close the caller's connection.
     const std::shared_ptr<SqliteConnection> borrowed(&connection, [](SqliteConnection*) {});
@@ -39,6 +65,11 @@ std::optional<SqliteError> UpgradeDataStore(SqliteConnection& connection) {
         if (HasColumn(connection, added.table, added.column)) continue;
         changes += QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
                        .arg(added.table, added.column, added.declaration);
+    }
+    for (const AddedIndex& added : kAddedIndexes) {
+        if (HasIndex(connection, added.name)) continue;
+        changes += QStringLiteral("CREATE INDEX %1 ON %2 (%3);")
+                       .arg(added.name, added.table, added.column);
     }
     if (changes.isEmpty()) return std::nullopt;
     if (auto failed = connection.execute("BEGIN;" + changes + "COMMIT;")) {

@@ -13,6 +13,7 @@
 
 #include "commands/projects.h"
 #include "commands/startup.h"
+#include "gui/desktop_opener.h"
 #include "support/report_error.h"
 
 namespace quorvane {
@@ -20,10 +21,15 @@ namespace quorvane {
 FormMain::FormMain(QWidget* parent) : FormMain(Session::DefaultProgramFolder(), parent) {}
 
 FormMain::FormMain(const QString& programFolder, QWidget* parent)
+    : FormMain(programFolder, std::make_unique<SystemDesktopOpener>(), parent) {}
+
+FormMain::FormMain(const QString& programFolder, std::unique_ptr<DesktopOpener> desktop,
+                   QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      context_(programFolder, *this) {
+      context_(programFolder, *this),
+      desktop_(std::move(desktop)) {
     setObjectName("FormMain");
     buildControls();
     buildMenus();

@@ -17,11 +17,14 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QUrl;
 
 namespace quorvane {
 
+class DesktopOpener;
 class FormEditProject;
 struct StoredProject;
+enum class LocalView;
 
 // The tool's only top-level window. It owns the process-wide context, lists the projects of the
 // DataStore and the parses of the selected project, hosts the commands of its buttons and menus,
@@ -37,6 +40,9 @@ class FormMain : public QMainWindow, public Display {
     explicit FormMain(QWidget* parent = nullptr);
     // Runs the start-up sequence over programFolder (its DataStore is created when missing).
     explicit FormMain(const QString& programFolder, QWidget* parent = nullptr);
+    // The same, with the desktop the viewing commands and the About window open targets on.
+    FormMain(const QString& programFolder, std::unique_ptr<DesktopOpener> desktop,
+             QWidget* parent = nullptr);
     ~FormMain() override;
 
     WindowContext& context() { return context_; }
@@ -142,8 +148,13 @@ class FormMain : public QMainWindow, public Display {
     void applyProjectEdit(EditMode mode, bool saved, const StoredProject& project);
     void leaveProjectUnselected();
     void showProgress();
+    // Opens a file or folder of a viewing command, or says that it is missing.
+    void viewLocal(LocalView view, const QString& procedure);
+    // Hands target to the desktop; a target no program took is reported under procedure.
+    void openOnDesktop(const QUrl& target, const QString& procedure);
 
     WindowContext context_;
+    std::unique_ptr<DesktopOpener> desktop_;
     // How many BusyStates are held; the window is idle at 0.
     int busyStates_ = 0;
     // A close was asked for while busy: the window closes when it returns to idle.

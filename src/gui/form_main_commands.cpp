@@ -1,5 +1,6 @@
-// The commands of the window's buttons and menu entries. Each slot is where its command runs;
-// those whose work is not built yet say so in the status box and change nothing else.
+// The commands of the window's buttons and menu entries that run an extraction or a
+// documentation run or open an editor. The viewing commands and the deleting ones have files of
+// their own (form_main_viewing.cpp, form_main_delete.cpp).
 
 #include "gui/form_main.h"
 
@@ -13,12 +14,6 @@
 #include "gui/form_edit_project.h"
 
 namespace quorvane {
-
-namespace {
-
-const QString kNotAvailable = QStringLiteral("Not available yet");
-
-}  // namespace
 
 void FormMain::CommandExtractProjectData_Click() {
     RunOutcome outcome;
@@ -49,8 +44,6 @@ void FormMain::CommandDocumentProject_Click() {
     }
     updateStatus(FinishedStatusText("Documentation", outcome));
 }
-
-void FormMain::CommandViewLogs_Click() { updateStatus(kNotAvailable); }
 
 void FormMain::CommandEditProject_Click() { projectEditor(EditMode::EditProject)->exec(); }
 
@@ -100,29 +93,5 @@ void FormMain::CommandConnections_Click() {
     FormEditConnections editor(context_.session, this);
     editor.exec();
 }
-
-void FormMain::CommandViewOutputFolder_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::CommandViewOutputHTML_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::CommandViewOutputHTMLHelp_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::DeleteProject_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::DeleteParse_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::PurgeData_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::PurgeAll_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::CheckForUpdates_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::HelpDocumentation_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::HelpWebsite_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::HelpDocumentingSoftware_Click() { updateStatus(kNotAvailable); }
-
-void FormMain::HelpAbout_Click() { updateStatus(kNotAvailable); }
 
 }  // namespace quorvane

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "commands/session.h"
+#include "commands/viewing_targets.h"
 #include "datastore/project_settings.h"
 
 namespace quorvane {
@@ -19,6 +21,11 @@ struct WindowContext {
     // The selected project's settings, as loaded when it was clicked or last saved.
     ProjectSettings CurrentProject;
     QString ProjectOutputFolder;
+    // Where the tool's own help file is: beside the executable, which is the program folder
+    // unless QUORVANE_HOME moved the program folder elsewhere.
+    QString helpFolder = QCoreApplication::applicationDirPath();
+    // The web pages of the Help menu, "Check for Updates" and the About window.
+    WebAddresses webAddresses = WebAddresses::Defaults();
 };
 
 }  // namespace quorvane

@@ -58,6 +58,30 @@ std::optional<SqliteError> SqliteConnection::endBatch() {
     return failed;
 }
 
+std::optional<SqliteError> SqliteConnection::beginAtomic() {
+    std::optional<SqliteError> failed = execute("SAVEPOINT quorvane_atomic");
+    if (!failed) ++batchDepth_;
+    return failed;
+}
+
+std::optional<SqliteError> SqliteConnection::commitAtomic() {
+    // Releasing the outermost savepoint commits, which may fail while busy and leave it open.
+    std::optional<SqliteError> failed = execute("RELEASE quorvane_atomic");
+    if (failed) {
+        rollbackAtomic();
+    } else {
+        --batchDepth_;
+    }
+    return failed;
+}
+
+void SqliteConnection::rollbackAtomic() {
+    --batchDepth_;
+    // Fails harmlessly when SQLite has already rolled the whole transaction back (disk full,
+    // out of memory): the savepoint is gone with it.
+    execute("ROLLBACK TO quorvane_atomic; RELEASE quorvane_atomic");
+}
+
 void SqliteConnection::resetLastInsertRowId() { sqlite3_set_last_insert_rowid(db_, 0); }
 
 std::unique_ptr<SqliteStatement> SqliteStatement::prepare(

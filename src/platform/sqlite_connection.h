@@ -37,6 +37,13 @@ class SqliteConnection {
     // statements do not join a transaction nobody will commit.
     std::optional<SqliteError> beginBatch();
     std::optional<SqliteError> endBatch();
+    // All or nothing, inside a batch or on its own: a savepoint. A batch begun inside commits
+    // nothing of its own. rollbackAtomic undoes every statement since beginAtomic; a failing
+    // commit returns its error after undoing them too. Each successful begin takes exactly one
+    // commit or rollback.
+    std::optional<SqliteError> beginAtomic();
+    std::optional<SqliteError> commitAtomic();
+    void rollbackAtomic();
     sqlite3* handle() const { return db_; }
 
   private:

@@ -9,6 +9,9 @@ inline const QString kAppTitle = QStringLiteral("Quorvane");
 inline const QString kProductCode = QStringLiteral("Quorvane");
 inline const QString kAppDescription = QStringLiteral("Documents MySQL databases");
 inline const QString kProductWebAddress = QStringLiteral("https://quorvane.example.org/");
+// A site about documenting software that the Help menu points to.
+inline const QString kDocumentingHelpAddress =
+    QStringLiteral("https://quorvane.example.org/documenting-software");
 
 // "major.minor" of the build.
 inline QString AppVersion() {

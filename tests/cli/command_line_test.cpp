@@ -315,7 +315,7 @@ TEST(CommandLine, SettingsRoundTripLeavesTheValuesTheEditorsWrite) {
         RunQuorvane(home.path(), {"project", "show", "O'Brien's"}).out.contains("views: off\n"));
     EXPECT_EQ(
         RunQuorvane(home.path(), {"project", "set", "O'Brien's", "--views", "maybe"}).exitCode, 2);
-    EXPECT_EQ(RunQuorvane(home.path(), {"project", "set", "nobody", "--views", "on"}).exitCode, 1);
+    EXPECT_EQ(RunQuorvane(home.path(), {"project", "set", "nobody", "--views", "on"}).exitCode, 2);
 
     ASSERT_EQ(
         RunQuorvane(home.path(), {"database", "add", "O'Brien's", "shop", "--connection", "1"})

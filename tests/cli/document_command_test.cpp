@@ -50,8 +50,8 @@ TEST(DocumentCommand, ChoosesTheParseAndReportsTheOutcome) {
     const Case cases[] = {
         {"no project name", {}, 2, {}},
         {"parse ID not a number", {"Shop", "--parse", "x"}, 2, {}},
-        {"unknown project", {"Nope"}, 1, {}},
-        {"another project's parse", {"Shop", "--parse", QString::number(other.parseID())}, 1, {}},
+        {"unknown project", {"Nope"}, 2, {}},
+        {"another project's parse", {"Shop", "--parse", QString::number(other.parseID())}, 2, {}},
         {"newest parse by default", {"Shop"}, 0, "1 April 2024"},
         {"the parse asked for", {"Shop", "--parse", QString::number(older)}, 0, "5 March 2024"},
     };

@@ -112,5 +112,18 @@ TEST(RunLockTest, ALockLeftByACrashedProcessIsTakenOver) {
     }
 }
 
+// A purge works on no project: the refusal names the command alone.
+TEST(RunLockTest, AHolderOfNoProjectIsNamedWithoutOne) {
+    TestContext t;
+    const auto purge = RunLock::take(t.session(), "Purge Data From DataStore", "");
+    ASSERT_TRUE(std::holds_alternative<RunLock>(purge));
+    RecordingDisplay display;
+    Session second(t.folder(), display);
+    const auto refused = RunLock::take(second, "Extract Data", "Shop");
+    ASSERT_TRUE(std::holds_alternative<QString>(refused));
+    EXPECT_TRUE(std::get<QString>(refused).contains(": Purge Data From DataStore (process ID "))
+        << std::get<QString>(refused).toStdString();
+}
+
 }  // namespace
 }  // namespace quorvane::testing

@@ -67,7 +67,9 @@ qint32 FormMainTest::addParse(qint32 projectID, const QString& parseDate) {
 }
 
 FormMain& FormMainTest::start() {
-    window_ = std::make_unique<FormMain>(seed_.folder());
+    auto desktop = std::make_unique<RecordingDesktop>();
+    desktop_ = desktop.get();
+    window_ = std::make_unique<FormMain>(seed_.folder(), std::move(desktop));
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     return *window_;

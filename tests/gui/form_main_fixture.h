@@ -10,6 +10,7 @@
 #include "common/test_context.h"
 #include "gui/form_main.h"
 #include "list_rows.h"
+#include "recording_desktop.h"
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -56,8 +57,11 @@ class FormMainTest : public ::testing::Test {
     // Inserts a parse of the project made at parseDate ("yyyy-MM-dd HH:mm:ss"); returns its ID.
     qint32 addParse(qint32 projectID, const QString& parseDate);
 
-    // Starts the window over the seeded program folder and shows it.
+    // Starts the window over the seeded program folder and shows it. The window opens its
+    // targets on a recording desktop, never the real one.
     FormMain& start();
+    // The desktop of the started window.
+    RecordingDesktop& desktop() { return *desktop_; }
 
     // Clicks the item at row the way a user does.
     void clickRow(QListWidget* list, int row);
@@ -76,6 +80,7 @@ class FormMainTest : public ::testing::Test {
 
   private:
     std::unique_ptr<FormMain> window_;
+    RecordingDesktop* desktop_ = nullptr;  // owned by window_
 };
 
 }  // namespace quorvane::testing
