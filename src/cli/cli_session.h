@@ -78,6 +78,7 @@ int ExtractCommand(const CliCommand& command, const QStringList& arguments);
 int DocumentCommand(const CliCommand& command, const QStringList& arguments);
 int ParseList(const CliCommand& command, const QStringList& arguments);
 int ParseDelete(const CliCommand& command, const QStringList& arguments);
+int DiffCommand(const CliCommand& command, const QStringList& arguments);
 int ProjectDelete(const CliCommand& command, const QStringList& arguments);
 int PurgeDataCommand(const CliCommand& command, const QStringList& arguments);
 int PurgeEverythingCommand(const CliCommand& command, const QStringList& arguments);

@@ -107,6 +107,14 @@ const QList<CliCommand>& CliCommands() {
          "prints what it would delete (the parse's date, its tables, views and routines),\n"
          "deletes nothing and exits 2.",
          ParseDelete},
+        {"diff",
+         {"diff PROJECT [--from ID] [--to ID] [--format text|json]"},
+         "Prints what changed from one parse of the project to another: one line per change,\n"
+         "grouped by database and object, or JSON. Without --to it compares up to the newest\n"
+         "parse extracted without errors (after --from, when given), without --from from the\n"
+         "newest such parse before that. Exits 0 when they are equal, 1 when they differ and\n"
+         "2 when they cannot be compared.",
+         DiffCommand},
         {"purge data",
          {"purge data [--yes]"},
          "Deletes every parse of every project; projects, their databases and the connections\n"
