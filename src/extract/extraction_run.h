@@ -9,6 +9,7 @@
 #include "datastore/datastore_class.h"
 #include "datastore/project_settings.h"
 #include "extract/extraction_errors.h"
+#include "extract/table_catalogue.h"
 #include "platform/odbc_connection.h"
 #include "support/display.h"
 #include "support/reporter.h"
@@ -54,6 +55,9 @@ struct ExtractionRun {
     qint32 functionsCounted = 0;
     // The database's triggers by table, listed once per call on first use.
     std::optional<QHash<QString, QList<TriggerRow>>> triggersByTable;
+    // Indexes and comments of the database's tables by table name, read once per call on the
+    // first table stored.
+    std::optional<QHash<QString, TableCatalogue>> tableCatalogues;
     // Whether the server tells database names apart by case, asked once per call on first use.
     std::optional<bool> databaseNamesKeepCase;
 
@@ -94,6 +98,8 @@ qint32 ColumnLength(const QString& typeText);
 // The phases of ExtractData.
 void ExtractTables(ExtractionRun& run);  // the listing; hands views to ExtractView
 void ExtractView(ExtractionRun& run, const QString& name);
+// What the catalogue tables list for one table of the database (nothing for an unknown one).
+const TableCatalogue& TableCatalogueOf(ExtractionRun& run, const QString& table);
 void ExtractRelationships(ExtractionRun& run);
 enum class RoutineKind { Procedure, Function };
 void ExtractRoutines(ExtractionRun& run, RoutineKind kind);

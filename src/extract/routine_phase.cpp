@@ -38,6 +38,7 @@ struct Routine {
     QString db;  // the database as the server lists it
     QString name;
     bool selected;
+    QString comment;  // as the listing gives it
 };
 
 bool DeclaresFunction(const QString& text) {
@@ -144,6 +145,9 @@ void StoreRoutine(ExtractionRun& run, const Phase& phase, const Routine& routine
             "Found MS_Description extended property stored procedure description '",
             "' for stored procedure '" + routine.name + "'");
     }
+    if (description.isEmpty() && run.project().DocumentTableColumnDescriptions) {
+        description = routine.comment;
+    }
     run.item(run.db + ".." + routine.name);
     const qint32 procedureID = run.storeReturningIdentity(
         "INSERT INTO t_StoredProcedures ( fk_ParseID, fk_DatabaseID, StoredProcedureName, "
@@ -197,7 +201,8 @@ void ExtractRoutines(ExtractionRun& run, RoutineKind kind) {
         const bool readable = rows.fieldIndex("Type") >= 0 && rows.fieldIndex("Db") >= 0;
         routines.append({readable ? rows.field("Db").toText() : run.db, rows.field("Name").toText(),
                          !readable || (rows.field("Type").toText().toUpper() == phase.kind &&
-                                       isWanted(rows.field("Db").toText()))});
+                                       isWanted(rows.field("Db").toText())),
+                         rows.field("Comment").toText()});
     }
 
     for (const Routine& routine : routines) {

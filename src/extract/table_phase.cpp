@@ -19,7 +19,24 @@ bool FlagFrom(const OdbcRecordSet& rows, const QString& field, const auto& test)
 constexpr bool kVersionAtLeast51 = kMySQLVersionMajor > 5 ||
                                    (kMySQLVersionMajor == 5 && kMySQLVersionMinor > 0);
 
-void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID) {
+// The column's position in the primary key, 0 when it is not in it.
+qint32 PrimaryKeySequence(const IndexEntry* primaryKey, const QString& column) {
+    if (primaryKey == nullptr) return 0;
+    for (const IndexPart& part : primaryKey->parts)
+        if (part.column == column) return part.sequence;
+    return 0;
+}
+
+// Stores the table's columns; gives the identities of those that an index names, which its
+// index rows refer to.
+QHash<QString, qint32> ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID,
+                                      const TableCatalogue& details) {
+    QHash<QString, qint32> indexedColumnIDs;
+    for (const IndexEntry& index : details.indexes)
+        for (const IndexPart& part : index.parts)
+            if (!part.column.isEmpty()) indexedColumnIDs.insert(part.column, 0);
+    const IndexEntry* primaryKey = PrimaryKeyOf(details);
+    const bool describe = run.project().DocumentTableColumnDescriptions;
     run.log("\t\tExtracting table columns from database '" + VisibleControlCharacters(run.db) +
             "' table '" + VisibleControlCharacters(table) + "'\r\n");
     QString columnName, typeText;
@@ -32,18 +49,52 @@ void ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID) {
             FlagFrom(rows, "Null", [](const QString& v) { return v.toUpper() == "YES"; });
         const bool primary =
             FlagFrom(rows, "Key", [](const QString& v) { return v.toUpper().contains("PRI"); });
-        const bool identity = typeText.toUpper().contains("IDENTITY");
+        // The server lists an auto-increment column in its extra attributes.
+        const bool identity =
+            typeText.toUpper().contains("IDENTITY") ||
+            rows.field("Extra").toText().contains("auto_increment", Qt::CaseInsensitive);
+        const qint32 keySequence = primary ? PrimaryKeySequence(primaryKey, columnName) : 0;
+        const QString description = describe ? details.columnComments.value(columnName) : QString();
         const qint32 length = ColumnLength(typeText);
         run.item(run.db + ".." + table + "." + columnName);
         run.log("\t\t\tFound table column '" + VisibleControlCharacters(columnName) + "'\r\n");
-        run.store(
+        const QString insert =
             "INSERT INTO t_TableColumns ( fk_TableID, IsNullable, IsIdentity, IsPrimaryKey, "
             "PrimaryKeySequence, Length, TypeName, ColumnName, ColumnDescription ) values (" +
             QString::number(tableID) + ", " + SqlFlag(nullable) + ", " + SqlFlag(identity) + ", " +
-            SqlFlag(primary) + ", 0, " + QString::number(length) + ", '" + EscapeSQLText(typeText) +
-            "', '" + EscapeSQLText(columnName) + "', '')");
+            SqlFlag(primary) + ", " + QString::number(keySequence) + ", " +
+            QString::number(length) + ", '" + EscapeSQLText(typeText) + "', '" +
+            EscapeSQLText(columnName) + "', '" + EscapeSQLText(description) + "')";
+        // Only an indexed column's identity is asked for: the others need no second statement.
+        if (const auto indexed = indexedColumnIDs.find(columnName);
+            indexed != indexedColumnIDs.end()) {
+            *indexed = run.storeReturningIdentity(insert);
+        } else {
+            run.store(insert);
+        }
     }
     run.log("\r\n");
+    return indexedColumnIDs;
+}
+
+// The table's indexes, each with its columns in key order; a part on an expression has no
+// column row.
+void StoreIndexes(ExtractionRun& run, qint32 tableID, const TableCatalogue& details,
+                  const QHash<QString, qint32>& columnIDs) {
+    for (const IndexEntry& index : details.indexes) {
+        if (run.stopped()) return;
+        run.log("\t\t\tFound index '" + VisibleControlCharacters(index.name) + "'\r\n");
+        const qint32 indexID = run.storeReturningIdentity(
+            "INSERT INTO t_TableIndexes ( fk_TableID, IndexName, IndexDescription ) values (" +
+            QString::number(tableID) + ", '" + EscapeSQLText(index.name) + "', '" +
+            EscapeSQLText(DescribeIndex(index)) + "')");
+        for (const IndexPart& part : index.parts) {
+            const qint32 columnID = columnIDs.value(part.column);
+            if (part.column.isEmpty() || columnID == 0) continue;
+            run.store("INSERT INTO t_TableIndexColumns ( fk_IndexID, fk_ColumnID ) values (" +
+                      QString::number(indexID) + ", " + QString::number(columnID) + ")");
+        }
+    }
 }
 
 // The trigger listing holds every trigger of the database, and the server reads every table's
@@ -81,6 +132,10 @@ void ExtractTriggers(ExtractionRun& run, const QString& table, qint32 tableID) {
 }
 
 void StoreTable(ExtractionRun& run, const QString& name) {
+    const TableCatalogue& details = TableCatalogueOf(run, name);
+    const IndexEntry* primaryKey = PrimaryKeyOf(details);
+    const QString description =
+        run.project().DocumentTableColumnDescriptions ? details.comment : QString();
     DataStoreBatch batch(run.dataStore);
     run.log("\t\tFound table '" + VisibleControlCharacters(name) + "'\r\n");
     run.item(run.db + ".." + name);
@@ -88,9 +143,12 @@ void StoreTable(ExtractionRun& run, const QString& name) {
         "INSERT INTO t_Tables ( fk_ParseID, fk_DatabaseID, TableName, TableOwner, PrimaryKeyName, "
         "TableDescription ) values (" +
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
-        EscapeSQLText(name) + "', 'owner', '', '')");
+        EscapeSQLText(name) + "', 'owner', '" +
+        EscapeSQLText(primaryKey ? primaryKey->name : QString()) + "', '" +
+        EscapeSQLText(description) + "')");
     if (run.stopped()) return;
-    ExtractColumns(run, name, tableID);
+    const QHash<QString, qint32> columnIDs = ExtractColumns(run, name, tableID, details);
+    if (!run.stopped()) StoreIndexes(run, tableID, details, columnIDs);
     if (run.project().DocumentTriggers && kVersionAtLeast51 && !run.stopped()) {
         ExtractTriggers(run, name, tableID);
     }

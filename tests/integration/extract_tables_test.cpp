@@ -31,12 +31,16 @@ TEST_F(ExtractedTables, EveryTableAndColumnTheServerListsIsStored) {
                                               run_->parseFilter(db)),
                   tables);
 
-        // Columns in the server's order; no MySQL type text holds IDENTITY, auto-increment
-        // columns included.
+        // Columns in the server's order; auto-increment columns are identity, and primary key
+        // columns carry their place in the key.
         const RowSet columns = server.rowSet(
             "SELECT c.TABLE_NAME, c.ORDINAL_POSITION, c.COLUMN_NAME, c.COLUMN_TYPE, "
             "IF(c.IS_NULLABLE = 'YES', 'True', 'False'), "
-            "IF(c.COLUMN_KEY LIKE '%PRI%', 'True', 'False'), 'False', '0' "
+            "IF(c.COLUMN_KEY LIKE '%PRI%', 'True', 'False'), "
+            "IF(c.EXTRA LIKE '%auto_increment%', 'True', 'False'), "
+            "COALESCE((SELECT s.SEQ_IN_INDEX FROM information_schema.STATISTICS s "
+            "WHERE BINARY s.TABLE_SCHEMA = c.TABLE_SCHEMA AND BINARY s.TABLE_NAME = c.TABLE_NAME "
+            "AND s.INDEX_NAME = 'PRIMARY' AND s.COLUMN_NAME = c.COLUMN_NAME), 0) "
             "FROM information_schema.COLUMNS c JOIN information_schema.TABLES t "
             "ON BINARY t.TABLE_SCHEMA = c.TABLE_SCHEMA AND BINARY t.TABLE_NAME = c.TABLE_NAME "
             "WHERE BINARY t.TABLE_SCHEMA = " +
