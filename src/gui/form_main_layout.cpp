@@ -190,10 +190,10 @@ void FormMain::buildMenus() {
 
     MenuTools = menuBar()->addMenu("&Tools");
     MenuTools->setObjectName("MenuTools");
-    CompareParses = MakeAction("CompareParses", "&Compare Parses...", MenuTools);
-    MenuTools->addSeparator();
     PurgeData = MakeAction("PurgeData", "Purge &Data From DataStore", MenuTools);
     PurgeAll = MakeAction("PurgeAll", "Purge &Everything From DataStore", MenuTools);
+    MenuTools->addSeparator();
+    CompareParses = MakeAction("CompareParses", "&Compare Parses...", MenuTools);
 
     MenuHelp = menuBar()->addMenu("&Help");
     MenuHelp->setObjectName("MenuHelp");
