@@ -18,8 +18,8 @@ std::shared_ptr<SqliteConnection> DataStoreConnections::get(const QString& path,
     if (!connection) return nullptr;
     // WAL lets readers and the writer proceed together and needs no sync per statement;
     // NORMAL keeps the file consistent across a crash of the tool.
-    for (const char* pragma : {"PRAGMA busy_timeout = 5000", "PRAGMA journal_mode = WAL",
-                               "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = OFF"}) {
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                               "PRAGMA foreign_keys = OFF"}) {
         if (auto failed = connection->execute(pragma)) {
             error = *failed;
             return nullptr;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include "datastore/datastore_upgrade.h"
 
@@ -51,9 +52,9 @@ std::optional<SqliteError> EnsureDataStoreFile(const QString& path, const DataSt
         if (!connection) return error;
         return UpgradeDataStore(*connection);
     }
-    // Build under a temporary name so that a failed creation never leaves a half-made DataStore.
-    const QString building = path + ".new";
-    QFile::remove(building);
+    // Build under a temporary name so that a failed creation never leaves a half-made DataStore;
+    // a name of its own, as another instance started at the same moment builds one too.
+    const QString building = path + ".new-" + QUuid::createUuid().toString(QUuid::Id128);
     {
         const mode_t previous = ::umask(077);
         SqliteError error;

@@ -47,10 +47,11 @@ QString CompiledHelpFileProblem(const QString& chmPath, const QStringList& pages
     if (chmls.isEmpty()) return {};
     const ChildProcessResult run =
         RunChildProcess(chmls, {QStringLiteral("list"), chmPath}, QFileInfo(chmPath).path(),
-                        {std::chrono::minutes(1), {}});
+                        {std::chrono::minutes(1), {}}, ChildOutput::Separate);
     if (!run.started) return "chmls could not be started: " + run.errorText;
     if (run.timedOut || run.crashed || run.exitCode != 0)
-        return "chmls could not read it: " + QString::fromUtf8(run.output).trimmed();
+        return "chmls could not read it: " +
+               QString::fromUtf8(run.errorOutput + run.output).trimmed();
     // One line per stored file: section, offset, size, then the name from its leading "/".
     static const QRegularExpression entry(QStringLiteral(R"(^\s*\d+\s+\d+\s+\d+\s+/(.*)$)"),
                                           QRegularExpression::MultilineOption);

@@ -27,13 +27,15 @@ void KillProcessGroup(QProcess& process) {
 }  // namespace
 
 ChildProcessResult RunChildProcess(const QString& program, const QStringList& arguments,
-                                   const QString& workingFolder, const ChildProcessWait& wait) {
+                                   const QString& workingFolder, const ChildProcessWait& wait,
+                                   ChildOutput streams) {
     ChildProcessResult result;
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setWorkingDirectory(workingFolder);
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(streams == ChildOutput::Interleaved ? QProcess::MergedChannels
+                                                                      : QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     // A group of its own, so that a time limit ends the helpers a program starts as well.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -58,7 +60,8 @@ ChildProcessResult RunChildProcess(const QString& program, const QStringList& ar
             result.timedOut = true;
         }
     }
-    result.output = process.readAll();
+    result.output = process.readAllStandardOutput();
+    result.errorOutput = process.readAllStandardError();
     if (result.timedOut) return result;
     if (process.exitStatus() == QProcess::CrashExit) {
         result.crashed = true;

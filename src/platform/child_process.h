@@ -14,8 +14,15 @@ struct ChildProcessResult {
     bool timedOut = false;  // ended because it ran past its time limit; exitCode is then -1
     qint32 exitCode = -1;
     QString errorText;
-    QByteArray output;  // standard output and standard error, interleaved
+    // Standard output and standard error, interleaved; with ChildOutput::Separate, standard
+    // output only, and standard error in errorOutput.
+    QByteArray output;
+    QByteArray errorOutput;
 };
+
+// Whether a program's two output streams are collected as one. Interleaving may cut a line of
+// one stream with a write to the other, so output that is parsed line by line keeps them apart.
+enum class ChildOutput { Interleaved, Separate };
 
 // How long RunChildProcess waits for a program, and what it does meanwhile.
 struct ChildProcessWait {
@@ -32,6 +39,7 @@ struct ChildProcessWait {
 // workingFolder, and blocks until it ends or its time limit passes. Its output is collected
 // rather than passed to this process's streams.
 ChildProcessResult RunChildProcess(const QString& program, const QStringList& arguments,
-                                   const QString& workingFolder, const ChildProcessWait& wait = {});
+                                   const QString& workingFolder, const ChildProcessWait& wait = {},
+                                   ChildOutput streams = ChildOutput::Interleaved);
 
 }  // namespace quorvane

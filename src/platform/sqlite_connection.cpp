@@ -13,6 +13,8 @@ SqliteError ErrorOf(sqlite3* db, int code) {
     return {sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))};
 }
 
+constexpr int kBusyTimeoutMilliseconds = 5000;
+
 }  // namespace
 
 std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, OpenMode mode,
@@ -27,6 +29,9 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, Op
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
+    // Another instance may be writing the same file (creating or upgrading it); wait for it
+    // rather than fail at once.
+    sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
     return std::unique_ptr<SqliteConnection>(new SqliteConnection(db));
 }
 

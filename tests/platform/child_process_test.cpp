@@ -55,6 +55,17 @@ TEST(ChildProcess, ArgumentsWorkingFolderExitCodeAndOutput) {
     EXPECT_FALSE(missing.errorText.isEmpty());
 }
 
+TEST(ChildProcess, SeparateStreamsKeepALineOfOutputWhole) {
+    QTemporaryDir dir;
+    const QString script = "printf 'half '; echo heading >&2; echo line";
+    EXPECT_EQ(RunChildProcess("/bin/sh", {"-c", script}, dir.path()).output,
+              "half heading\nline\n");
+    const ChildProcessResult apart =
+        RunChildProcess("/bin/sh", {"-c", script}, dir.path(), {}, ChildOutput::Separate);
+    EXPECT_EQ(apart.output, "half line\n");
+    EXPECT_EQ(apart.errorOutput, "heading\n");
+}
+
 TEST(ChildProcess, WaitsWithoutALimitAndCallsBackMeanwhile) {
     QTemporaryDir dir;
     int callbacks = 0;
