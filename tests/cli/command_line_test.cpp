@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "cli/run_quorvane.h"
 #include "commands/connections.h"
 #include "commands/databases.h"
 #include "commands/projects.h"
@@ -20,27 +21,8 @@
 namespace quorvane {
 namespace {
 
-struct Result {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-Result RunQuorvane(const QString& home, const QStringList& arguments,
-                   const QByteArray& input = {}) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QUORVANE_HOME", home);
-    // Headless, as on a server: the commands need no display.
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-    process.setProcessEnvironment(env);
-    process.start(QUORVANE_BINARY, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using testing::RunQuorvane;
+using Result = testing::QuorvaneRun;
 
 // Table name -> its columns in order, read straight from the file with SQLite.
 std::map<std::string, std::vector<std::string>> ReadSchema(const QString& path) {

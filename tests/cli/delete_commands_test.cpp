@@ -4,6 +4,7 @@
 
 #include <QProcess>
 
+#include "cli/run_quorvane.h"
 #include "common/parse_seed.h"
 #include "common/stored_rows.h"
 #include "common/test_context.h"
@@ -11,21 +12,10 @@
 namespace quorvane::testing {
 namespace {
 
-struct CommandRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using CommandRun = QuorvaneRun;
 
 CommandRun Quorvane(const TestContext& t, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QUORVANE_HOME", t.folder());
-    process.setProcessEnvironment(env);
-    process.start(QUORVANE_BINARY, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunQuorvane(t.folder(), arguments);
 }
 
 // The rows run one after another over the same program folder: each sees what the rows before

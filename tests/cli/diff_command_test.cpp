@@ -6,27 +6,17 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include "cli/run_quorvane.h"
 #include "common/parse_seed.h"
 #include "common/test_context.h"
 
 namespace quorvane::testing {
 namespace {
 
-struct CommandRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using CommandRun = QuorvaneRun;
 
 CommandRun Diff(const TestContext& t, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QUORVANE_HOME", t.folder());
-    process.setProcessEnvironment(env);
-    process.start(QUORVANE_BINARY, QStringList{"diff"} + arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunQuorvane(t.folder(), QStringList{"diff"} + arguments);
 }
 
 SeedColumn Key(const QString& name, qint32 sequence, bool identity = false) {

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "cli/run_quorvane.h"
 #include "commands/run_lock.h"
 #include "common/parse_seed.h"
 #include "common/test_context.h"
@@ -13,22 +14,10 @@
 namespace quorvane::testing {
 namespace {
 
-struct CommandRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using CommandRun = QuorvaneRun;
 
 CommandRun Document(const TestContext& t, const QStringList& arguments, const QString& path = {}) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QUORVANE_HOME", t.folder());
-    if (!path.isNull()) env.insert("PATH", path);
-    process.setProcessEnvironment(env);
-    process.start(QUORVANE_BINARY, QStringList{"document"} + arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunQuorvane(t.folder(), QStringList{"document"} + arguments, {}, path);
 }
 
 TEST(DocumentCommand, ChoosesTheParseAndReportsTheOutcome) {

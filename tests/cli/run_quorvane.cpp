@@ -1,0 +1,27 @@
+#include "cli/run_quorvane.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace quorvane::testing {
+
+QuorvaneRun RunQuorvane(const QString& home, const QStringList& arguments, const QByteArray& input,
+                        const QString& path) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUORVANE_HOME", home);
+    // Headless, as on a server: the commands need no display.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    if (!path.isNull()) env.insert("PATH", path);
+    process.setProcessEnvironment(env);
+    process.start(QUORVANE_BINARY, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace quorvane::testing
