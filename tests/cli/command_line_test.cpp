@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "cli/run_quorvane.h"
 #include "commands/connections.h"
 #include "commands/databases.h"
 #include "commands/projects.h"
 #include "common/parse_seed.h"
+#include "common/quorvane_program.h"
 #include "common/test_context.h"
 #include "datastore/datastore_class.h"
 #include "datastore/datastore_file.h"
@@ -22,7 +22,7 @@ namespace quorvane {
 namespace {
 
 using testing::RunQuorvane;
-using Result = testing::QuorvaneRun;
+using Result = testing::ProgramRun;
 
 // Table name -> its columns in order, read straight from the file with SQLite.
 std::map<std::string, std::vector<std::string>> ReadSchema(const QString& path) {

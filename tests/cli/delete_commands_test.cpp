@@ -4,15 +4,15 @@
 
 #include <QProcess>
 
-#include "cli/run_quorvane.h"
 #include "common/parse_seed.h"
+#include "common/quorvane_program.h"
 #include "common/stored_rows.h"
 #include "common/test_context.h"
 
 namespace quorvane::testing {
 namespace {
 
-using CommandRun = QuorvaneRun;
+using CommandRun = ProgramRun;
 
 CommandRun Quorvane(const TestContext& t, const QStringList& arguments) {
     return RunQuorvane(t.folder(), arguments);

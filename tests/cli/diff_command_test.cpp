@@ -6,14 +6,14 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include "cli/run_quorvane.h"
 #include "common/parse_seed.h"
+#include "common/quorvane_program.h"
 #include "common/test_context.h"
 
 namespace quorvane::testing {
 namespace {
 
-using CommandRun = QuorvaneRun;
+using CommandRun = ProgramRun;
 
 CommandRun Diff(const TestContext& t, const QStringList& arguments) {
     return RunQuorvane(t.folder(), QStringList{"diff"} + arguments);

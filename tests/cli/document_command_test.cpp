@@ -5,16 +5,16 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "cli/run_quorvane.h"
 #include "commands/run_lock.h"
 #include "common/parse_seed.h"
+#include "common/quorvane_program.h"
 #include "common/test_context.h"
 #include "datastore/datastore_class.h"
 
 namespace quorvane::testing {
 namespace {
 
-using CommandRun = QuorvaneRun;
+using CommandRun = ProgramRun;
 
 CommandRun Document(const TestContext& t, const QStringList& arguments, const QString& path = {}) {
     return RunQuorvane(t.folder(), QStringList{"document"} + arguments, {}, path);

@@ -7,8 +7,8 @@
 
 #include "commands/projects.h"
 #include "commands/session.h"
+#include "common/quorvane_program.h"
 #include "common/recording_display.h"
-#include "integration/quorvane_program.h"
 #include "integration/test_server.h"
 
 namespace quorvane {
