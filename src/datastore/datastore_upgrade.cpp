@@ -1,10 +1,19 @@
 #include "datastore/datastore_upgrade.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace quorvane {
 
 namespace {
+
+struct AddedTable {
+    const char* name;
+    const char* definition;  // column list and constraints, as CREATE TABLE takes them
+};
+
+// Tables added after the first layout, oldest first; their indexes go in kAddedIndexes.
+constexpr std::initializer_list<AddedTable> kAddedTables = {};
 
 struct AddedColumn {
     const char* table;
@@ -36,12 +45,14 @@ constexpr AddedIndex kAddedIndexes[] = {
     {"ix_JobSchedules_Job", "t_JobSchedules", "fk_JobID"},
 };
 
-bool HasIndex(SqliteConnection& connection, const QString& name) {
+// type is "table" or "index".
+bool HasSchemaObject(SqliteConnection& connection, const char* type, const QString& name) {
     const std::shared_ptr<SqliteConnection> borrowed(&connection, [](SqliteConnection*) {});
     SqliteError error;
-    auto statement = SqliteStatement::prepare(
-        borrowed, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = '" + name + "'",
-        error);
+    auto statement = SqliteStatement::prepare(borrowed,
+                                              "SELECT 1 FROM sqlite_master WHERE type = '" +
+                                                  QString(type) + "' AND name = '" + name + "'",
+                                              error);
     return statement && statement->step() == SqliteStatement::Step::Row;
 }
 
@@ -61,13 +72,17 @@ bool HasColumn(SqliteConnection& connection, const QString& table, const QString
 
 std::optional<SqliteError> UpgradeDataStore(SqliteConnection& connection) {
     QString changes;
+    for (const AddedTable& added : kAddedTables) {
+        if (HasSchemaObject(connection, "table", added.name)) continue;
+        changes += QStringLiteral("CREATE TABLE %1 (%2);").arg(added.name, added.definition);
+    }
     for (const AddedColumn& added : kAddedColumns) {
         if (HasColumn(connection, added.table, added.column)) continue;
         changes += QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
                        .arg(added.table, added.column, added.declaration);
     }
     for (const AddedIndex& added : kAddedIndexes) {
-        if (HasIndex(connection, added.name)) continue;
+        if (HasSchemaObject(connection, "index", added.name)) continue;
         changes += QStringLiteral("CREATE INDEX %1 ON %2 (%3);")
                        .arg(added.name, added.table, added.column);
     }
