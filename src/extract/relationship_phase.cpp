@@ -11,7 +11,8 @@ namespace quorvane {
 namespace {
 
 struct ForeignKeyColumn {
-    QString pkTable, fkTable, fkColumn, pkColumn, pkName, fkName, deleteRule, updateRule;
+    QString pkTable{}, fkTable{}, fkColumn{}, pkColumn{}, pkName{}, fkName{}, deleteRule{},
+        updateRule{};
 };
 
 struct ConstraintRules {
@@ -32,14 +33,11 @@ QHash<QString, QList<ForeignKeyColumn>> ForeignKeysByReferencedTable(ExtractionR
                  " ORDER BY REFERENCED_TABLE_NAME, TABLE_NAME, CONSTRAINT_NAME, ORDINAL_POSITION",
              "\t\t");
          !rows.eof(); rows.moveNext()) {
-        pairs.append({rows.field(0).toText(),
-                      rows.field(2).toText(),
-                      rows.field(3).toText(),
-                      rows.field(1).toText(),
-                      {},
-                      rows.field(4).toText(),
-                      {},
-                      {}});
+        pairs.append({.pkTable = rows.field(0).toText(),
+                      .fkTable = rows.field(2).toText(),
+                      .fkColumn = rows.field(3).toText(),
+                      .pkColumn = rows.field(1).toText(),
+                      .fkName = rows.field(4).toText()});
     }
     QHash<QString, QList<ForeignKeyColumn>> keys;
     if (pairs.isEmpty()) return keys;  // no foreign key: its rules need not be asked for
