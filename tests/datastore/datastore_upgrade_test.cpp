@@ -74,10 +74,11 @@ TEST(DataStoreUpgrade, AFileOfTheFirstLayoutGetsEveryLaterIndexAndColumnAndKeeps
     // Rows older than a column have it Null.
     EXPECT_EQ(Rows(older, "SELECT TableName, coalesce(TableCollation, '-') FROM t_Tables"),
               QStringList{"orders|-"});
-    EXPECT_EQ(Rows(older,
-                   "SELECT fk_PrimaryKeyColumnID, fk_ForeignKeyColumnID, ForeignKeyName, "
-                   "coalesce(DeleteRule, '-'), coalesce(UpdateRule, '-') FROM t_TableRelationships"),
-              QStringList{"3|7|fk_customer|-|-"});
+    EXPECT_EQ(
+        Rows(older,
+             "SELECT fk_PrimaryKeyColumnID, fk_ForeignKeyColumnID, ForeignKeyName, "
+             "coalesce(DeleteRule, '-'), coalesce(UpdateRule, '-') FROM t_TableRelationships"),
+        QStringList{"3|7|fk_customer|-|-"});
 }
 
 }  // namespace
