@@ -5,11 +5,15 @@
 
 #include "datastore/datastore_class.h"
 #include "datastore/record_reading.h"
+#include "support/display.h"
 #include "support/report_error.h"
+#include "support/reporter.h"
 
 namespace quorvane {
 
 namespace {
+
+constexpr qint64 kRowsBetweenYields = 1024;
 
 using catalogue::Database;
 using catalogue::Index;
@@ -65,7 +69,14 @@ class ParseLoader {
     template <typename Read>
     void forEachRow(const QString& statement, Read read) {
         RecordSet rows = dataStore_.GetRecordSet(statement);
-        for (; !rows.eof(); rows.moveNext()) read(rows);
+        // A parse of thousands of tables is hundreds of thousands of rows: the window repaints
+        // while they are read.
+        Display& display = reporter_.display();
+        qint64 row = 0;
+        for (; !rows.eof(); rows.moveNext()) {
+            read(rows);
+            if (++row % kRowsBetweenYields == 0) display.processEvents();
+        }
         ReportReadFailure(reporter_, rows, where_);
     }
 

@@ -39,6 +39,9 @@ OdbcRecordSet ExtractionRun::runStatement(const QString& statement, const QStrin
             this->errors.add("Problem executing the SQL statement: " + statement, errors);
         return {};
     }
+    // The catalogue listings of a large database run to tens of thousands of rows.
+    if (reporter.display().processesEvents())
+        rows.setWhileReading([this] { reporter.display().processEvents(); });
     return rows;
 }
 

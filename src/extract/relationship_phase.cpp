@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "extract/extraction_run.h"
+#include "support/display.h"
 #include "support/text_functions.h"
 #include "support/visible_text.h"
 
@@ -80,6 +81,8 @@ void ExtractRelationships(ExtractionRun& run) {
     const QHash<QString, QList<ForeignKeyColumn>> keys = ForeignKeysByReferencedTable(run);
 
     for (; !tables.eof() && !run.stopped(); tables.moveNext()) {
+        // No object is counted here, so nothing else lets the window repaint meanwhile.
+        run.reporter.display().processEvents();
         const QString tableID = tables.field("TableID").toText();
         for (const ForeignKeyColumn& key : keys.value(tables.field("TableName").toText())) {
             if (run.stopped()) return;

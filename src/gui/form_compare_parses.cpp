@@ -123,7 +123,10 @@ qint32 FormCompareParses::toParseID() const { return PickedID(*ComboToParse); }
 
 void FormCompareParses::CommandCompare_Click() {
     const qsizetype errorsBefore = session_.reporter().errors().size();
+    // Reading the parses lets window events through: no second comparison meanwhile.
+    CommandCompare->setEnabled(false);
     const catalogue::ParseDiff diff = CompareStoredParses(session_, {fromParseID(), toParseID()});
+    CommandCompare->setEnabled(true);
     // A parse read in part would show its missing rows as removed objects.
     if (session_.reporter().errors().size() > errorsBefore) {
         session_.display().showMessage(kAppTitle, "The parses could not be read; nothing compared",

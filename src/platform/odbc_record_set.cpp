@@ -33,6 +33,7 @@ OdbcRecordSet& OdbcRecordSet::operator=(OdbcRecordSet&&) noexcept = default;
 void OdbcRecordSet::moveNext() {
     if (!eof()) {
         fetch();
+        if (whileReading_ && ++rowsRead_ % rowsBetweenCalls_ == 0) whileReading_();
     }
 }
 

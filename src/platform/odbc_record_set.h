@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,13 @@ class OdbcRecordSet {
 
     void close();
 
+    // Calls whileReading after every `every` rows read: a long result is read in the caller's
+    // thread, and a window keeps repainting meanwhile.
+    void setWhileReading(std::function<void()> whileReading, int every = 1024) {
+        whileReading_ = std::move(whileReading);
+        rowsBetweenCalls_ = every > 0 ? every : 1;
+    }
+
   private:
     friend class OdbcConnection;
     // Takes an executed statement: reads its labels and moves to the first row. A statement
@@ -61,6 +69,9 @@ class OdbcRecordSet {
     bool atEnd_ = true;
     OdbcErrors errors_;
     std::vector<char16_t> buffer_;  // for SQLGetData, allocated with the first field read
+    std::function<void()> whileReading_;
+    int rowsBetweenCalls_ = 1024;
+    qint64 rowsRead_ = 0;
 };
 
 }  // namespace quorvane
