@@ -13,7 +13,14 @@ struct AddedTable {
 };
 
 // Tables added after the first layout, oldest first; their indexes go in kAddedIndexes.
-constexpr std::initializer_list<AddedTable> kAddedTables = {};
+constexpr std::initializer_list<AddedTable> kAddedTables = {
+    // The scheduled jobs of a database, one row per parse.
+    {"t_Events",
+     "EventID INTEGER PRIMARY KEY AUTOINCREMENT, fk_ParseID INTEGER, fk_DatabaseID INTEGER, "
+     "EventName VARCHAR(255), EventDefiner VARCHAR(255), EventSchedule TEXT, "
+     "EventStatus VARCHAR(32), EventOnCompletion VARCHAR(32), EventComment TEXT, "
+     "EventText TEXT"},
+};
 
 struct AddedColumn {
     const char* table;
@@ -26,12 +33,15 @@ constexpr AddedColumn kAddedColumns[] = {
     // The errors the parse's extraction counted; Null while it runs and for parses made before
     // outcomes were recorded.
     {"t_Parses", "ExtractionErrorCount", "INTEGER"},
+    // Whether the project documents events; Null for projects made before events were read,
+    // which document them as new projects do.
+    {"t_Projects", "DocumentEvents", "BOOLEAN"},
 };
 
 struct AddedIndex {
     const char* name;
     const char* table;
-    const char* column;
+    const char* columns;  // one or more, comma-separated
 };
 
 // Indexes added after the first layout. Deleting a parse or a project finds the child rows of
@@ -43,6 +53,8 @@ constexpr AddedIndex kAddedIndexes[] = {
     {"ix_Jobs_Parse", "t_Jobs", "fk_ParseID"},
     {"ix_JobSteps_Job", "t_JobSteps", "fk_JobID"},
     {"ix_JobSchedules_Job", "t_JobSchedules", "fk_JobID"},
+    {"ix_Events_Parse", "t_Events", "fk_ParseID, fk_DatabaseID"},
+    {"ix_Events_Database", "t_Events", "fk_DatabaseID"},
 };
 
 // type is "table" or "index".
@@ -84,7 +96,7 @@ std::optional<SqliteError> UpgradeDataStore(SqliteConnection& connection) {
     for (const AddedIndex& added : kAddedIndexes) {
         if (HasSchemaObject(connection, "index", added.name)) continue;
         changes += QStringLiteral("CREATE INDEX %1 ON %2 (%3);")
-                       .arg(added.name, added.table, added.column);
+                       .arg(added.name, added.table, added.columns);
     }
     if (changes.isEmpty()) return std::nullopt;
     if (auto failed = connection.execute("BEGIN;" + changes + "COMMIT;")) {

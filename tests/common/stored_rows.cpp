@@ -22,7 +22,8 @@ const QStringList kSnapshotTables = {"t_Tables",
                                      "t_Packages",
                                      "t_Jobs",
                                      "t_JobSteps",
-                                     "t_JobSchedules"};
+                                     "t_JobSchedules",
+                                     "t_Events"};
 
 const QStringList kDataStoreTables =
     QStringList{"t_Connections", "t_Projects", "t_Databases", "t_Parses"} + kSnapshotTables;
@@ -47,6 +48,7 @@ constexpr Link kLinks[] = {
     {"t_Dependencies", "fk_ParseID", "t_Parses", "ParseID"},
     {"t_Packages", "fk_ParseID", "t_Parses", "ParseID"},
     {"t_Jobs", "fk_ParseID", "t_Parses", "ParseID"},
+    {"t_Events", "fk_ParseID", "t_Parses", "ParseID"},
     {"t_TableColumns", "fk_TableID", "t_Tables", "TableID"},
     {"t_Triggers", "fk_TableID", "t_Tables", "TableID"},
     {"t_TableIndexes", "fk_TableID", "t_Tables", "TableID"},
@@ -79,6 +81,7 @@ void SeedOneRowOfEachKind(ParseSeed& seed, DataStoreAccess& dataStore, qint32 da
     seed.indexColumn(seed.index(table, "ix_parent"), reference);
     seed.viewColumn(seed.view(databaseID, "open_orders"), {"id"});
     seed.parameter(seed.routine(databaseID, "close_order", false), {"order_id"});
+    seed.event(databaseID, {"nightly_cleanup"});
     Insert(dataStore, "INSERT INTO t_Schemas (fk_ParseID, fk_DatabaseID, SchemaName) VALUES (" +
                           parse + ", " + database + ", 'dbo')");
     Insert(dataStore,

@@ -76,6 +76,7 @@ TEST(BuildDocumentation, StepsInOrderWithTheirStatusAndLogLines) {
     pages.CreateTablesListAndTablesPages = [&](DocBuilderClass&) { calls << "tables"; };
     pages.CreateViewsListAndTablesPages = [&](DocBuilderClass&) { calls << "views"; };
     pages.CreateStoredProceduresListAndTablesPages = [&](DocBuilderClass&) { calls << "routines"; };
+    pages.CreateEventsListAndEventPages = [&](DocBuilderClass&) { calls << "events"; };
     DocBuilderClass builder(t.dataStore(), t.project(), pages);
     const QString folder = BuildSite(t, seed.parseID(), {true, true, true}, &builder);
 
@@ -90,6 +91,7 @@ TEST(BuildDocumentation, StepsInOrderWithTheirStatusAndLogLines) {
                   "Building views documentation",
                   "Building of stored procedure documentation skipped due to project settings",
                   "Building of triggers documentation skipped due to project settings",
+                  "Building of events documentation skipped due to project settings",
                   "Building of indexes documentation skipped due to project settings",
                   "Building project HTML Help documentation",
                   "Building content for HTML Help project file Shop.hhp",

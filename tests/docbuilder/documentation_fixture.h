@@ -48,6 +48,7 @@ struct FixtureDatabase {
     QList<FixtureTable> tables;  // in the order the server lists them: by name
     QList<FixtureView> views;
     QList<FixtureRoutine> routines;
+    QList<SeedEvent> events = {};
 };
 
 // Two servers whose names sort differently with and without regard to case, three databases
@@ -55,7 +56,9 @@ struct FixtureDatabase {
 // characters, an apostrophe, a "|", Greek and CJK; a column that is identity and primary key,
 // a three-column primary key stored out of key order, indexes on one and two columns, lengths
 // of 0, a nullable flag the DataStore holds no value for, triggers on several events, and
-// sources with comments, markup characters, tabs and bare line feeds.
+// sources with comments, markup characters, tabs and bare line feeds; two events in one
+// database (one recurring with a comment holding markup, one disabled and run once), none in
+// the others.
 QList<FixtureDatabase> DocumentationFixture();
 
 // Writes the fixture into the DataStore as one parse of seed's project.
