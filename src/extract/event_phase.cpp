@@ -23,13 +23,16 @@ struct EventRow {
 QList<EventRow> ListEvents(ExtractionRun& run) {
     QList<EventRow> events;
     // Times as text, so that they read as the server writes them whatever the driver makes of
-    // a timestamp.
+    // a timestamp. information_schema compares schema names without regard to case; a server
+    // that keeps their case (lower_case_table_names 0) has qv_a and QV_A as two databases.
+    const QString schema = MySqlText(run.db);
     OdbcRecordSet rows = run.runStatement(
         "SELECT EVENT_NAME, DEFINER, EVENT_TYPE, CAST(EXECUTE_AT AS CHAR) AS EXECUTE_AT, "
         "INTERVAL_VALUE, INTERVAL_FIELD, CAST(STARTS AS CHAR) AS STARTS, "
         "CAST(ENDS AS CHAR) AS ENDS, STATUS, ON_COMPLETION, EVENT_COMMENT, EVENT_DEFINITION "
         "FROM information_schema.EVENTS WHERE EVENT_SCHEMA = " +
-            MySqlText(run.db) + " ORDER BY EVENT_NAME",
+            schema + " AND (@@lower_case_table_names <> 0 OR BINARY EVENT_SCHEMA = " + schema +
+            ") ORDER BY EVENT_NAME",
         "\t\t");
     for (; !rows.eof(); rows.moveNext()) {
         const auto text = [&](const char* field) { return rows.field(field).toText(); };

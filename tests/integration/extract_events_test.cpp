@@ -23,8 +23,8 @@ TEST_F(ExtractedEvents, EveryEventTheServerListsIsStoredWithItsDefinition) {
         SCOPED_TRACE(db.toStdString());
         const RowSet listed = server.rowSet(
             "SELECT EVENT_NAME, DEFINER, STATUS, ON_COMPLETION, EVENT_COMMENT, EVENT_DEFINITION "
-            "FROM information_schema.EVENTS WHERE BINARY EVENT_SCHEMA = " +
-            QuoteText(db));
+            "FROM information_schema.EVENTS WHERE " +
+            testing::NamesDatabase("EVENT_SCHEMA", db));
         EXPECT_EQ(run_->project->storedRowSet(
                       "SELECT EventName, EventDefiner, EventStatus, EventOnCompletion, "
                       "EventComment, EventText FROM t_Events WHERE " +
@@ -33,7 +33,7 @@ TEST_F(ExtractedEvents, EveryEventTheServerListsIsStoredWithItsDefinition) {
         total += static_cast<int>(listed.size());
     }
     EXPECT_EQ(total, 2);
-    // Nothing stored outside the databases' own rows.
+    // Nothing stored outside the databases' own rows: qv_Case's event is not qv_case's.
     EXPECT_EQ(run_->project->rowCount("t_Events"), total);
 }
 
@@ -71,7 +71,8 @@ TEST_F(ExtractedEvents, OneStatementPerDatabaseEachEventLogged) {
             "INTERVAL_VALUE, INTERVAL_FIELD, CAST(STARTS AS CHAR) AS STARTS, "
             "CAST(ENDS AS CHAR) AS ENDS, STATUS, ON_COMPLETION, EVENT_COMMENT, EVENT_DEFINITION "
             "FROM information_schema.EVENTS WHERE EVENT_SCHEMA = '" +
-            db + "' ORDER BY EVENT_NAME";
+            db + "' AND (@@lower_case_table_names <> 0 OR BINARY EVENT_SCHEMA = '" + db +
+            "') ORDER BY EVENT_NAME";
         EXPECT_EQ(testing::SentStatements(run_->log).count(statement), 1);
     }
     for (const char* name : {"tidy_labels", "archive_orders"}) {
