@@ -106,7 +106,7 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
         {"t_Parses", {"ParseID", "fk_ProjectID", "ParseDate", "ExtractionErrorCount"}},
         {"t_Tables",
          {"TableID", "fk_ParseID", "fk_DatabaseID", "TableName", "TableOwner", "PrimaryKeyName",
-          "TableDescription"}},
+          "TableDescription", "TableCollation"}},
         {"t_TableColumns",
          {"ColumnID", "fk_TableID", "IsNullable", "IsIdentity", "IsPrimaryKey",
           "PrimaryKeySequence", "Length", "TypeName", "ColumnName", "ColumnDescription"}},
@@ -114,7 +114,8 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
          {"TriggerID", "fk_TableID", "TriggerName", "TriggerOwner", "IsInsert", "IsUpdate",
           "IsDelete", "TriggerDescription", "TriggerText"}},
         {"t_TableRelationships",
-         {"fk_PrimaryKeyColumnID", "fk_ForeignKeyColumnID", "PrimaryKeyName", "ForeignKeyName"}},
+         {"fk_PrimaryKeyColumnID", "fk_ForeignKeyColumnID", "PrimaryKeyName", "ForeignKeyName",
+          "DeleteRule", "UpdateRule"}},
         {"t_Views",
          {"ViewID", "fk_ParseID", "fk_DatabaseID", "ViewName", "ViewOwner", "ViewText",
           "ViewDescription"}},
@@ -153,11 +154,19 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
           "JobScheduleFrequencyInterval", "JobScheduleDescription", "JobScheduleCreateDate",
           "JobScheduleStartDate", "JobScheduleEndDate", "JobScheduleStartTime",
           "JobScheduleEndTime", "JobScheduleIsEnabled"}},
+        {"t_TableColumnDetails",
+         {"ColumnDetailID", "fk_ColumnID", "HasDefault", "DefaultValue", "Extra",
+          "GenerationExpression", "CharacterSetName", "CollationName"}},
+        {"t_TableChecks", {"CheckID", "fk_TableID", "CheckName", "CheckClause", "CheckLevel"}},
+        {"t_TablePartitions",
+         {"PartitionID", "fk_TableID", "PartitionName", "PartitionMethod", "PartitionExpression",
+          "PartitionDescription", "SubpartitionName", "SubpartitionMethod",
+          "SubpartitionExpression"}},
         {"t_Events",
          {"EventID", "fk_ParseID", "fk_DatabaseID", "EventName", "EventDefiner", "EventSchedule",
           "EventStatus", "EventOnCompletion", "EventComment", "EventText"}},
     };
-    EXPECT_EQ(expected.size(), 21u);
+    EXPECT_EQ(expected.size(), 24u);
     EXPECT_EQ(ReadSchema(file), expected);
 }
 

@@ -23,6 +23,9 @@ const QStringList kSnapshotTables = {"t_Tables",
                                      "t_Jobs",
                                      "t_JobSteps",
                                      "t_JobSchedules",
+                                     "t_TableColumnDetails",
+                                     "t_TableChecks",
+                                     "t_TablePartitions",
                                      "t_Events"};
 
 const QStringList kDataStoreTables =
@@ -60,6 +63,9 @@ constexpr Link kLinks[] = {
     {"t_StoredProcedureColumns", "fk_StoredProcedureID", "t_StoredProcedures", "StoredProcedureID"},
     {"t_JobSteps", "fk_JobID", "t_Jobs", "JobID"},
     {"t_JobSchedules", "fk_JobID", "t_Jobs", "JobID"},
+    {"t_TableColumnDetails", "fk_ColumnID", "t_TableColumns", "ColumnID"},
+    {"t_TableChecks", "fk_TableID", "t_Tables", "TableID"},
+    {"t_TablePartitions", "fk_TableID", "t_Tables", "TableID"},
 };
 
 qint32 Insert(DataStoreAccess& dataStore, const QString& statement) {
@@ -79,6 +85,9 @@ void SeedOneRowOfEachKind(ParseSeed& seed, DataStoreAccess& dataStore, qint32 da
     seed.trigger(table, "orders_ai");
     seed.relationship(key, reference, "PRIMARY", "fk_parent");
     seed.indexColumn(seed.index(table, "ix_parent"), reference);
+    seed.columnDetails(reference, {.hasDefault = true});
+    seed.check(table, "parent_not_self", "parent_id <> id");
+    seed.partition(table, {"p0", "HASH", "id"});
     seed.viewColumn(seed.view(databaseID, "open_orders"), {"id"});
     seed.parameter(seed.routine(databaseID, "close_order", false), {"order_id"});
     seed.event(databaseID, {"nightly_cleanup"});

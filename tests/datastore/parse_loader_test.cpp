@@ -350,7 +350,7 @@ TEST(ParseLoader, StatementsDoNotGrowWithTheParse) {
         return ReadFileText(log).count("DATASTORE: GetRecordSet(");
     };
     const qsizetype small = statementsToLoad(1, 1);
-    EXPECT_LE(small, 13);
+    EXPECT_LE(small, 16);
     EXPECT_EQ(statementsToLoad(3, 20), small);
 }
 

@@ -56,9 +56,10 @@ struct FixtureDatabase {
 // characters, an apostrophe, a "|", Greek and CJK; a column that is identity and primary key,
 // a three-column primary key stored out of key order, indexes on one and two columns, lengths
 // of 0, a nullable flag the DataStore holds no value for, triggers on several events, and
-// sources with comments, markup characters, tabs and bare line feeds; two events in one
-// database (one recurring with a comment holding markup, one disabled and run once), none in
-// the others.
+// sources with comments, markup characters, tabs and bare line feeds; a foreign key with rules,
+// column defaults, extra attributes and a collation of their own, a check constraint and a
+// table partitioned with subpartitions; two events in one database (one recurring with a
+// comment holding markup, one disabled and run once), none in the others.
 QList<FixtureDatabase> DocumentationFixture();
 
 // Writes the fixture into the DataStore as one parse of seed's project.
