@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "catalogue/event.h"
 #include "catalogue/routine.h"
 #include "catalogue/table.h"
 #include "catalogue/view.h"
@@ -26,6 +27,7 @@ struct Database {
     std::vector<Table> tables{};
     std::vector<View> views{};
     std::vector<Routine> routines{};
+    std::vector<Event> events{};
 };
 
 // One snapshot of a project's databases (t_Parses). Its databases are the ones the project

@@ -192,6 +192,14 @@ const ComparedField<Routine> kRoutineFields[] = {
     {"definition", [](const Routine& r) { return r.text; }, true},
 };
 
+const ComparedField<Event> kEventFields[] = {
+    {"schedule", [](const Event& e) { return e.schedule; }},
+    {"status", [](const Event& e) { return e.status; }},
+    {"on completion", [](const Event& e) { return e.onCompletion; }},
+    {"comment", [](const Event& e) { return e.comment; }},
+    {"definition", [](const Event& e) { return e.text; }, true},
+};
+
 // Where a column of the parse is: its table's name and its own.
 using ColumnPlaces = QHash<qint32, std::pair<QString, QString>>;
 
@@ -262,6 +270,8 @@ Node DatabaseNode(const catalogue::Database& database, const ColumnPlaces& place
         for (const Routine& routine : database.routines)
             if (routine.kind == kind) node.children.push_back(RoutineNode(routine));
     }
+    for (const Event& event : database.events)
+        node.children.push_back(MakeNode(QStringLiteral("event"), event.name, event, kEventFields));
     return node;
 }
 
@@ -282,9 +292,9 @@ Node ParseNode(const Parse& parse) {
 
 // The order changes are listed in, kind by kind, whichever kinds each side holds.
 qsizetype KindRank(const QString& kind) {
-    static const QStringList kKinds = {"database", "table",   "view",     "procedure",
-                                       "function", "column",  "index",    "foreign key",
-                                       "check",    "trigger", "parameter"};
+    static const QStringList kKinds = {"database",    "table", "view",    "procedure",
+                                       "function",    "event", "column",  "index",
+                                       "foreign key", "check", "trigger", "parameter"};
     const qsizetype rank = kKinds.indexOf(kind);
     return rank < 0 ? kKinds.size() : rank;
 }

@@ -25,6 +25,7 @@ const QList<std::pair<QString, bool ProjectSettings::*>> kSwitches = {
     {"--triggers", &ProjectSettings::DocumentTriggers},
     {"--procedures", &ProjectSettings::DocumentStoredProcedures},
     {"--functions", &ProjectSettings::DocumentFunctions},
+    {"--events", &ProjectSettings::DocumentEvents},
 };
 
 const QList<std::pair<QString, QString ProjectSettings::*>> kColours = {

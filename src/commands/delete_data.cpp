@@ -30,6 +30,7 @@ QList<RemovalStep> PurgeSteps(bool indexColumnsFirst) {
         {"Deleting Triggers from DataStore", {"t_Triggers"}},
         {"Deleting Stored Procedures from DataStore",
          {"t_StoredProcedures", "t_StoredProcedureColumns"}},
+        {"Deleting Events from DataStore", {"t_Events"}},
         {"Deleting Project Parses from DataStore", {"t_Parses"}},
     };
     QList<RemovalStep> steps;
@@ -131,6 +132,8 @@ QList<RemovalStep> DeleteParseSteps(qint32 parseID) {
           "StoredProcedureID from t_StoredProcedures where fk_ParseID = " +
               P + ")",
           "delete from t_StoredProcedures where fk_ParseID = " + P}},
+        {"Deleting Events in selected parse from DataStore",
+         {"delete from t_Events where fk_ParseID = " + P}},
         {"Deleting selected parse from DataStore", {"delete from t_Parses where ParseID = " + P}},
     };
 }
@@ -179,6 +182,8 @@ QList<RemovalStep> DeleteProjectSteps(qint32 projectID) {
           "StoredProcedureID from t_StoredProcedures where fk_ParseID in " +
               Q + ")) ",
           "delete from t_StoredProcedures where fk_ParseID in " + Q + ") "}},
+        {"Deleting Events in selected project from DataStore",
+         {"delete from t_Events where fk_ParseID in " + Q + ") "}},
         // The project's databases go with it: nothing could reach them afterwards.
         {"Deleting selected project from DataStore",
          {"delete from t_Parses where fk_ProjectID = " + X,

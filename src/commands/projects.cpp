@@ -79,6 +79,10 @@ std::optional<StoredProject> LoadProjectByName(Session& session, const QString& 
             ReadField(session.reporter(), rows, column, project.settings.*flag, reported);
         for (const auto& [column, text] : kProjectTexts)
             ReadField(session.reporter(), rows, column, project.settings.*text, reported);
+        // Null for projects stored before events were read: those document events, as new
+        // projects do.
+        const FieldValue events = rows.field("DocumentEvents");
+        project.settings.DocumentEvents = events.isNull() || events.toBool();
         found = project;
     }
     ReportReadFailure(session.reporter(), rows, reported);
@@ -94,6 +98,7 @@ ProjectSettings DefaultProjectSettings() {
     s.HTMLOutput = s.TextOutput = s.RTFOutput = s.ColourCodeSource = true;
     s.DocumentTableColumnDescriptions = s.DocumentJobs = s.DocumentStoredProcedures = true;
     s.DocumentFunctions = s.DocumentTriggers = s.DocumentTables = s.DocumentViews = true;
+    s.DocumentEvents = true;
     s.ReportTableHeaderFGColour = "#000000";
     s.ReportTableHeaderBGColour = "#8888DD";
     s.ReportTableBodyFGColour = "#000000";
@@ -110,10 +115,10 @@ qint32 InsertNewProject(Session& session, const QDateTime& now, QString& name) {
         "DocumentStoredProcedures, DocumentFunctions, DocumentTriggers, DocumentIndexes, "
         "DocumentTables, DocumentViews, DocumentDependencies, DocumentDTSPackages, "
         "ReportHeaderHTML, ReportFooterHTML, ReportTableHeaderFGColour, ReportTableHeaderBGColour, "
-        "ReportTableBodyFGColour, ReportTableBodyBGColour )  VALUES ('" +
+        "ReportTableBodyFGColour, ReportTableBodyBGColour, DocumentEvents )  VALUES ('" +
         EscapeSQLText(name) +
         "', True, False, True, True, False, True, True, True, True, True, True, True, True, True, "
-        "False, True, '', '', '#000000', '#8888DD', '#000000', '#BBBBDD' )");
+        "False, True, '', '', '#000000', '#8888DD', '#000000', '#BBBBDD', True )");
 }
 
 bool SaveProject(Session& session, qint32 projectID, const ProjectSettings& s) {
@@ -133,8 +138,9 @@ bool SaveProject(Session& session, qint32 projectID, const ProjectSettings& s) {
         ", DocumentStoredProcedures = " + Bool(s.DocumentStoredProcedures) +
         ", DocumentFunctions = " + Bool(s.DocumentFunctions) + ", DocumentTriggers = " +
         Bool(s.DocumentTriggers) + ", DocumentTables = " + Bool(s.DocumentTables) +
-        ", DocumentViews = " + Bool(s.DocumentViews) + ", ColourCodeSource = " +
-        Bool(s.ColourCodeSource) + " where ProjectID = " + QString::number(projectID));
+        ", DocumentViews = " + Bool(s.DocumentViews) + ", DocumentEvents = " +
+        Bool(s.DocumentEvents) + ", ColourCodeSource = " + Bool(s.ColourCodeSource) +
+        " where ProjectID = " + QString::number(projectID));
 }
 
 QList<ParseEntry> ListParses(Session& session, qint32 projectID, const ErrorContext& where) {

@@ -31,6 +31,12 @@ constexpr std::initializer_list<AddedTable> kAddedTables = {
      "PartitionName VARCHAR(255), PartitionMethod VARCHAR(255), PartitionExpression TEXT, "
      "PartitionDescription TEXT, SubpartitionName VARCHAR(255), "
      "SubpartitionMethod VARCHAR(255), SubpartitionExpression TEXT"},
+    // The scheduled jobs of a database, one row per parse.
+    {"t_Events",
+     "EventID INTEGER PRIMARY KEY AUTOINCREMENT, fk_ParseID INTEGER, fk_DatabaseID INTEGER, "
+     "EventName VARCHAR(255), EventDefiner VARCHAR(255), EventSchedule TEXT, "
+     "EventStatus VARCHAR(32), EventOnCompletion VARCHAR(32), EventComment TEXT, "
+     "EventText TEXT"},
 };
 
 struct AddedColumn {
@@ -49,12 +55,15 @@ constexpr AddedColumn kAddedColumns[] = {
     {"t_TableRelationships", "UpdateRule", "VARCHAR(255)"},
     // The table's default collation, against which column collations are shown.
     {"t_Tables", "TableCollation", "VARCHAR(255)"},
+    // Whether the project documents events; Null for projects made before events were read,
+    // which document them as new projects do.
+    {"t_Projects", "DocumentEvents", "BOOLEAN"},
 };
 
 struct AddedIndex {
     const char* name;
     const char* table;
-    const char* column;
+    const char* columns;  // one or more, comma-separated
 };
 
 // Indexes added after the first layout. Deleting a parse or a project finds the child rows of
@@ -69,6 +78,8 @@ constexpr AddedIndex kAddedIndexes[] = {
     {"ix_TableColumnDetails_Column", "t_TableColumnDetails", "fk_ColumnID"},
     {"ix_TableChecks_Table", "t_TableChecks", "fk_TableID"},
     {"ix_TablePartitions_Table", "t_TablePartitions", "fk_TableID"},
+    {"ix_Events_Parse", "t_Events", "fk_ParseID, fk_DatabaseID"},
+    {"ix_Events_Database", "t_Events", "fk_DatabaseID"},
 };
 
 // type is "table" or "index".
@@ -110,7 +121,7 @@ std::optional<SqliteError> UpgradeDataStore(SqliteConnection& connection) {
     for (const AddedIndex& added : kAddedIndexes) {
         if (HasSchemaObject(connection, "index", added.name)) continue;
         changes += QStringLiteral("CREATE INDEX %1 ON %2 (%3);")
-                       .arg(added.name, added.table, added.column);
+                       .arg(added.name, added.table, added.columns);
     }
     if (changes.isEmpty()) return std::nullopt;
     if (auto failed = connection.execute("BEGIN;" + changes + "COMMIT;")) {

@@ -62,6 +62,7 @@ class ParseLoader {
         if (details) readViewColumns();
         readRoutines();
         if (details) readParameters();
+        readEvents();
         return std::move(parse_);
     }
 
@@ -377,6 +378,21 @@ class ParseLoader {
                 if (Routine* routine = routines_.value(Number(rows, 0))) {
                     routine->parameters.push_back({Text(rows, 1), Text(rows, 2), Text(rows, 3),
                                                    rows.field(4).toDouble(), Text(rows, 5)});
+                }
+            });
+    }
+
+    void readEvents() {
+        forEachRow(
+            "SELECT EventID, fk_DatabaseID, EventName, EventDefiner, EventSchedule, EventStatus, "
+            "EventOnCompletion, EventComment, EventText "
+            "FROM t_Events WHERE fk_ParseID = " +
+                parse() + " ORDER BY EventID",
+            [&](const RecordSet& rows) {
+                if (Database* database = databases_.value(Number(rows, 1))) {
+                    database->events.push_back({Number(rows, 0), Text(rows, 2), Text(rows, 3),
+                                                Text(rows, 4), Text(rows, 5), Text(rows, 6),
+                                                Text(rows, 7), Text(rows, 8)});
                 }
             });
     }

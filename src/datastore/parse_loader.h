@@ -9,7 +9,7 @@ class Reporter;
 struct ErrorContext;
 
 // How much of a parse to read. Objects: the parse, its project's databases and their tables,
-// triggers, views and routines, the objects that get a page of their own. Everything adds
+// triggers, views, routines and events, the objects that get a page of their own. Everything adds
 // what only an object's own page shows: columns, relationships, indexes, view columns and
 // routine parameters, which are most of a parse's rows.
 enum class ParseDepth { Objects, Everything };

@@ -20,6 +20,7 @@ struct ProjectSettings {
     bool DocumentTriggers = false;
     bool DocumentTables = false;
     bool DocumentViews = false;
+    bool DocumentEvents = false;
     QString ReportTableHeaderBGColour;
     QString ReportTableBodyBGColour;
     QString ReportTableHeaderFGColour;

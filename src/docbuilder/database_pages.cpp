@@ -38,6 +38,8 @@ const SectionKind kFunctions{"<h2>Functions</h2>", "_Function_", "Number of Func
                              "_Functions.htm",     "Functions",  "No functions were found."};
 const SectionKind kTriggers{"<h2>Triggers</h2>", "_Trigger_", "Number of Triggers: ",
                             "_Triggers.htm",     "Triggers",  "No triggers were found."};
+const SectionKind kEvents{"<h2>Events</h2>", "_Event_", "Number of Events: ",
+                          "_Events.htm",     "Events",  "No events were found."};
 
 // Gathers the links of one kind's section while its rows are read.
 class Section {
@@ -118,6 +120,12 @@ void DocBuilderClass::CreateDatabasePages() {
             for (const catalogue::TableTrigger& entry : catalogue::TriggersOf(database))
                 triggers.add(entry.trigger->id, entry.trigger->name);
             triggers.finish(summary, page);
+        }
+        // Only a database with events gets the section: few databases have any.
+        if (project.DocumentEvents && !database.events.empty()) {
+            Section events(kEvents, database.id);
+            for (const catalogue::Event& event : database.events) events.add(event.id, event.name);
+            events.finish(summary, page);
         }
 
         CreatePage("Database " + database.name, DocFolderPath_, DatabasePageFileName(database.id),

@@ -151,6 +151,12 @@ void DocBuilderClass::buildObjectPages() {
     } else {
         log("Building of triggers documentation skipped due to project settings");
     }
+    if (project.DocumentEvents) {
+        statusAndLog("Building events documentation");
+        run(objectPages_.CreateEventsListAndEventPages);
+    } else {
+        log("Building of events documentation skipped due to project settings");
+    }
 }
 
 void DocBuilderClass::buildHTMLHelp(qint32 step, qint32 compileShare) {

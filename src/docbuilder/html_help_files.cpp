@@ -86,6 +86,7 @@ const ContentsSection kContentsSections[] = {
     {&ProjectSettings::DocumentStoredProcedures, "Stored Procedures", "Stored Procedure",
      "_StoredProcedures.htm", nullptr},
     {&ProjectSettings::DocumentFunctions, "Functions", "Function", "_Functions.htm", nullptr},
+    {&ProjectSettings::DocumentEvents, "Events", "Event", "_Events.htm", nullptr},
 };
 
 // The index items grouped for the contents, each group in collection order: objects by kind

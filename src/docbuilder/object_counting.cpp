@@ -15,6 +15,7 @@ qint32 DocBuilderClass::CountDatabaseSpecificObjects() {
         if (project.DocumentTriggers) {
             for (const catalogue::Table& table : database.tables) count += table.triggers.size();
         }
+        if (project.DocumentEvents) count += database.events.size();
     }
     return static_cast<qint32>(count);
 }

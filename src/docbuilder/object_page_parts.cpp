@@ -89,6 +89,12 @@ QString RtfSourceRow(const QString& source, bool colourCoding) {
            kCrLf + "\\pard\\par" + kCrLf;
 }
 
+QString RtfTextRow(const QString (&texts)[4]) {
+    QString row = QStringLiteral("\\intbl \\cell ");
+    for (const QString& text : texts) row += EscapeRTF(text) + "\\cell ";
+    return row.chopped(1) + "\\row" + kCrLf;
+}
+
 QString RtfColumnRow(const QString& key, const QString& name, const QString& type, qint32 length,
                      const QString& nullable) {
     return "\\intbl " + key + "\\cell " + EscapeRTF(name) + "\\cell " + EscapeRTF(type) +

@@ -40,6 +40,8 @@ QString RtfTitleRow(bool autofit, const QString& name, const QString& descriptio
 QString RtfHeadingRow(const char* const (&labels)[4]);
 // The one-cell row that holds a routine's colour-coded source.
 QString RtfSourceRow(const QString& source, bool colourCoding);
+// A row of four plain texts under a heading row, its first cell empty.
+QString RtfTextRow(const QString (&texts)[4]);
 // A column row: key, name, type, length and nullable cells (columns of the plain layout).
 QString RtfColumnRow(const QString& key, const QString& name, const QString& type, qint32 length,
                      const QString& nullable);

@@ -4,7 +4,8 @@ namespace quorvane {
 
 ObjectPageBuilders DefaultObjectPageBuilders() {
     return {&CreateTablesListAndTablesPages, &CreateViewsListAndTablesPages,
-            &CreateStoredProceduresListAndTablesPages, &CreateTriggersListAndTablesPages};
+            &CreateStoredProceduresListAndTablesPages, &CreateTriggersListAndTablesPages,
+            &CreateEventsListAndEventPages};
 }
 
 }  // namespace quorvane

@@ -14,6 +14,7 @@ void CreateViewsListAndTablesPages(DocBuilderClass& builder);
 // Stored procedures and functions alike, whichever of the two the project documents.
 void CreateStoredProceduresListAndTablesPages(DocBuilderClass& builder);
 void CreateTriggersListAndTablesPages(DocBuilderClass& builder);
+void CreateEventsListAndEventPages(DocBuilderClass& builder);
 
 // The writers a build calls, in this order, when the project documents that kind; an empty one
 // writes nothing. Tests of the build driver put stand-ins in their place.
@@ -22,14 +23,16 @@ struct ObjectPageBuilders {
     std::function<void(DocBuilderClass&)> CreateViewsListAndTablesPages;
     std::function<void(DocBuilderClass&)> CreateStoredProceduresListAndTablesPages;
     std::function<void(DocBuilderClass&)> CreateTriggersListAndTablesPages;
+    std::function<void(DocBuilderClass&)> CreateEventsListAndEventPages;
 
     bool writesAny() const {
         return CreateTablesListAndTablesPages || CreateViewsListAndTablesPages ||
-               CreateStoredProceduresListAndTablesPages || CreateTriggersListAndTablesPages;
+               CreateStoredProceduresListAndTablesPages || CreateTriggersListAndTablesPages ||
+               CreateEventsListAndEventPages;
     }
 };
 
-// The four writers above.
+// The writers above.
 ObjectPageBuilders DefaultObjectPageBuilders();
 
 }  // namespace quorvane

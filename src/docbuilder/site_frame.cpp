@@ -13,11 +13,13 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The object list pages the navigation links to, each when the project documents its kind.
+// The object list pages the navigation links to, each when the project documents its kind
+// and, where present is given, when the database has objects of the kind.
 struct NavigationKind {
     bool ProjectSettings::*setting;
     const char* suffix;
     const char* label;
+    bool (*present)(const catalogue::Database&) = nullptr;
 };
 
 const NavigationKind kNavigationKinds[] = {
@@ -26,6 +28,8 @@ const NavigationKind kNavigationKinds[] = {
     {&ProjectSettings::DocumentStoredProcedures, "_StoredProcedures.htm", "Stored Procedures"},
     {&ProjectSettings::DocumentFunctions, "_Functions.htm", "Functions"},
     {&ProjectSettings::DocumentTriggers, "_Triggers.htm", "Triggers"},
+    {&ProjectSettings::DocumentEvents, "_Events.htm", "Events",
+     [](const catalogue::Database& database) { return !database.events.empty(); }},
 };
 
 }  // namespace
@@ -64,7 +68,7 @@ QString DocBuilderClass::GetDatabaseListPageHTML(NavigationFor target) {
                  "\" target=\"mainFrame\">" + kCrLf);
         body.Cat(EscapeHTML(database->name) + "</a><br>" + kCrLf);
         for (const NavigationKind& kind : kNavigationKinds) {
-            if (!(project.*kind.setting)) continue;
+            if (!(project.*kind.setting) || (kind.present && !kind.present(*database))) continue;
             body.Cat(" &nbsp;&nbsp; <a href=\"" + DatabasePageFileName(database->id, kind.suffix) +
                      "\" target=\"mainFrame\">" + kCrLf);
             body.Cat(QString::fromLatin1(kind.label) + "</a><br>" + kCrLf);

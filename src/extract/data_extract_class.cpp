@@ -97,6 +97,7 @@ bool DataExtractClass::ExtractData(qint32 /*ProjectID*/, qint32 ParseID, qint32 
             ExtractRoutines(run, RoutineKind::Function);
             objectCount_ += run.functionsCounted;
         }
+        if (project.DocumentEvents && !run.stopped()) ExtractEvents(run);
         if (run.dataStoreFailed()) {
             run.log("\tThe DataStore could not be written: the rest of database '" + logDb +
                     "' is not extracted\r\n");

@@ -117,6 +117,8 @@ const TableCatalogue& TableCatalogueOf(ExtractionRun& run, const QString& table)
 void ExtractRelationships(ExtractionRun& run);
 enum class RoutineKind { Procedure, Function };
 void ExtractRoutines(ExtractionRun& run, RoutineKind kind);
+// Sends nothing in the counting pass; grows the progress bar's maximum by the events it finds.
+void ExtractEvents(ExtractionRun& run);
 void ExtractDatabaseDescriptionAndSchemas(ExtractionRun& run);
 // The description a lookup statement finds, empty when none; logs foundLine & value & suffix.
 QString LookUpDescription(ExtractionRun& run, const QString& statement, const QString& foundPrefix,

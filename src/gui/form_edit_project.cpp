@@ -54,6 +54,7 @@ void FormEditProject::showProject() {
     CheckDocumentTriggers->setChecked(project.DocumentTriggers);
     CheckDocumentTables->setChecked(project.DocumentTables);
     CheckDocumentViews->setChecked(project.DocumentViews);
+    CheckDocumentEvents->setChecked(project.DocumentEvents);
 }
 
 // A new project is stored at once with the default settings; its settings can be saved only
@@ -124,6 +125,7 @@ ProjectSettings FormEditProject::editedSettings() const {
     project.DocumentTriggers = CheckDocumentTriggers->isChecked();
     project.DocumentTables = CheckDocumentTables->isChecked();
     project.DocumentViews = CheckDocumentViews->isChecked();
+    project.DocumentEvents = CheckDocumentEvents->isChecked();
     project.ReportTableHeaderFGColour = TextHeaderFGColour->text();
     project.ReportTableHeaderBGColour = TextHeaderBGColour->text();
     project.ReportTableBodyFGColour = TextBodyFGColour->text();

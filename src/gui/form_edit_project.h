@@ -69,6 +69,7 @@ class FormEditProject : public QDialog {
     QCheckBox* CheckDocumentTriggers = nullptr;
     QCheckBox* CheckDocumentFunctions = nullptr;
     QCheckBox* CheckDocumentStoredProcedures = nullptr;
+    QCheckBox* CheckDocumentEvents = nullptr;
     QLineEdit* TextHeaderFGColour = nullptr;
     QLineEdit* TextHeaderBGColour = nullptr;
     QLineEdit* TextBodyFGColour = nullptr;

@@ -79,8 +79,11 @@ void FormEditProject::buildControls() {
         MakeCheck("CheckDocumentFunctions", "Document Functions", routinesTip, documentation);
     CheckDocumentStoredProcedures = MakeCheck(
         "CheckDocumentStoredProcedures", "Document Stored Procedures", routinesTip, documentation);
-    Stack(documentation, {CheckDocumentTables, CheckDocumentViews, CheckDocumentTriggers,
-                          CheckDocumentFunctions, CheckDocumentStoredProcedures});
+    CheckDocumentEvents = MakeCheck("CheckDocumentEvents", "Document Events",
+                                    "Whether scheduled events should be documented", documentation);
+    Stack(documentation,
+          {CheckDocumentTables, CheckDocumentViews, CheckDocumentTriggers, CheckDocumentFunctions,
+           CheckDocumentStoredProcedures, CheckDocumentEvents});
 
     QGroupBox* html = MakeFrame("FrameHTMLOptions", "HTML Documentation Options", this);
     TextHeaderFGColour = MakeTextBox("TextHeaderFGColour", kColourLength,

@@ -55,6 +55,24 @@ Parse PartitionedBy(const QString& method, const std::vector<Partition>& partiti
     return OneTable(std::move(table));
 }
 
+Parse Events(const std::vector<Event>& events) {
+    Database database{1, "Sales"};
+    database.events = events;
+    Parse parse;
+    parse.databases.push_back(std::move(database));
+    return parse;
+}
+
+const Event kPurge{
+    1,         "purge",        "root@localhost", "EVERY 1 DAY STARTS '2024-01-01 00:00:00'",
+    "ENABLED", "NOT PRESERVE", "nightly",        "BEGIN\nDELETE FROM t;\nEND"};
+
+Event Changed(void (*change)(Event&)) {
+    Event event = kPurge;
+    change(event);
+    return event;
+}
+
 // Cases the stored fixture cannot hold: what the DataStore keeps no rows for, and orders.
 TEST(ParseDiff, ComparesWhatTheModelHolds) {
     Table checked = WithColumns({"id"});
@@ -103,6 +121,28 @@ TEST(ParseDiff, ComparesWhatTheModelHolds) {
         {"a partition added", PartitionedBy("RANGE", {{"p0", "10", {}}}),
          PartitionedBy("RANGE", {{"p0", "10", {}}, {"p1", "MAXVALUE", {}}}),
          "database Sales\n  table Orders\n    partitioning changed\n      + p1: MAXVALUE\n"},
+        {"an event added", Events({}), Events({kPurge}), "database Sales\n  event purge: added\n"},
+        {"an event removed", Events({kPurge}), Events({}),
+         "database Sales\n  event purge: removed\n"},
+        {"an event's schedule", Events({kPurge}),
+         Events({Changed([](Event& e) { e.schedule = "AT '2030-01-01 00:00:00'"; })}),
+         "database Sales\n  event purge\n    schedule \"EVERY 1 DAY STARTS '2024-01-01 "
+         "00:00:00'\" -> \"AT '2030-01-01 00:00:00'\"\n"},
+        {"an event's status, completion and comment", Events({kPurge}),
+         Events({Changed([](Event& e) {
+             e.status = "DISABLED";
+             e.onCompletion = "PRESERVE";
+             e.comment = "weekly";
+         })}),
+         "database Sales\n  event purge\n    status \"ENABLED\" -> \"DISABLED\"\n    on completion "
+         "\"NOT PRESERVE\" -> \"PRESERVE\"\n    comment \"nightly\" -> \"weekly\"\n"},
+        {"an event's body", Events({kPurge}),
+         Events({Changed([](Event& e) { e.text = "BEGIN\nDELETE FROM u;\nEND"; })}),
+         "database Sales\n  event purge\n    definition changed\n      - DELETE FROM t;\n      + "
+         "DELETE FROM u;\n"},
+        {"events are matched by name", Events({kPurge}),
+         Events({Changed([](Event& e) { e.name = "Purge"; })}),
+         "database Sales\n  event Purge: added\n  event purge: removed\n"},
         {"equal", OneTable(checked), OneTable(checked), "No changes\n"},
     };
     for (const Case& c : cases) {

@@ -99,7 +99,8 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
           "ReportTableHeaderFGColour",
           "ReportTableHeaderBGColour",
           "ReportTableBodyFGColour",
-          "ReportTableBodyBGColour"}},
+          "ReportTableBodyBGColour",
+          "DocumentEvents"}},
         {"t_Databases",
          {"DatabaseID", "DatabaseName", "fk_ProjectID", "fk_ConnectionID", "DatabaseDescription"}},
         {"t_Parses", {"ParseID", "fk_ProjectID", "ParseDate", "ExtractionErrorCount"}},
@@ -161,8 +162,11 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
          {"PartitionID", "fk_TableID", "PartitionName", "PartitionMethod", "PartitionExpression",
           "PartitionDescription", "SubpartitionName", "SubpartitionMethod",
           "SubpartitionExpression"}},
+        {"t_Events",
+         {"EventID", "fk_ParseID", "fk_DatabaseID", "EventName", "EventDefiner", "EventSchedule",
+          "EventStatus", "EventOnCompletion", "EventComment", "EventText"}},
     };
-    EXPECT_EQ(expected.size(), 23u);
+    EXPECT_EQ(expected.size(), 24u);
     EXPECT_EQ(ReadSchema(file), expected);
 }
 
@@ -293,17 +297,19 @@ TEST(CommandLine, SettingsRoundTripLeavesTheValuesTheEditorsWrite) {
     ASSERT_TRUE(header.open(QIODevice::WriteOnly));
     header.write("<meta name='x' content=\"\xce\xa9\">");
     header.close();
-    const Result set = RunQuorvane(
-        home.path(), {"project", "set", "O'Brien's", "--html-help", "on", "--rtf", "off", "--views",
-                      "off", "--header-bg", "Navy", "--header-html-file", header.fileName()});
+    const Result set =
+        RunQuorvane(home.path(), {"project", "set", "O'Brien's", "--html-help", "on", "--rtf",
+                                  "off", "--views", "off", "--events", "off", "--header-bg", "Navy",
+                                  "--header-html-file", header.fileName()});
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
     EXPECT_EQ(
         ReadRows(home.path(), "SELECT * FROM t_Projects"),
         QStringList(
             {"1|O'Brien's|1|1|1|0|0|1|1|1|1|1|1|1|1|0|0|1|<meta name='x' content=\"\u03a9\">||"
-             "#000000|Navy|#000000|#BBBBDD"}));
-    EXPECT_TRUE(
-        RunQuorvane(home.path(), {"project", "show", "O'Brien's"}).out.contains("views: off\n"));
+             "#000000|Navy|#000000|#BBBBDD|0"}));
+    const QString shown = RunQuorvane(home.path(), {"project", "show", "O'Brien's"}).out;
+    EXPECT_TRUE(shown.contains("views: off\n"));
+    EXPECT_TRUE(shown.contains("events: off\n"));
     EXPECT_EQ(
         RunQuorvane(home.path(), {"project", "set", "O'Brien's", "--views", "maybe"}).exitCode, 2);
     EXPECT_EQ(RunQuorvane(home.path(), {"project", "set", "nobody", "--views", "on"}).exitCode, 2);

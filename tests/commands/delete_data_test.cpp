@@ -87,6 +87,7 @@ TEST(DeleteData, EachCommandRemovesItsRowsAndNothingElse) {
           "Deleting Tables in selected parse from DataStore", "Deleting Triggers from DataStore",
           "Deleting Views in selected parse from DataStore",
           "Deleting Stored Procedures in selected parse from DataStore",
+          "Deleting Events in selected parse from DataStore",
           "Deleting selected parse from DataStore"}},
         {1,
          1,
@@ -99,6 +100,7 @@ TEST(DeleteData, EachCommandRemovesItsRowsAndNothingElse) {
           "Deleting Tables in selected project from DataStore", "Deleting Triggers from DataStore",
           "Deleting Views in selected project from DataStore",
           "Deleting Stored Procedures in selected project from DataStore",
+          "Deleting Events in selected project from DataStore",
           "Deleting selected project from DataStore"}},
         {0,
          0,
@@ -109,7 +111,7 @@ TEST(DeleteData, EachCommandRemovesItsRowsAndNothingElse) {
           "Deleting Dependencies from DataStore", "Deleting Schemas from DataStore",
           "Deleting Tables from DataStore", "Deleting Views from DataStore",
           "Deleting Triggers from DataStore", "Deleting Stored Procedures from DataStore",
-          "Deleting Project Parses from DataStore"}},
+          "Deleting Events from DataStore", "Deleting Project Parses from DataStore"}},
         {0,
          0,
          0,
@@ -119,8 +121,8 @@ TEST(DeleteData, EachCommandRemovesItsRowsAndNothingElse) {
           "Deleting Dependencies from DataStore", "Deleting Schemas from DataStore",
           "Deleting Tables from DataStore", "Deleting Views from DataStore",
           "Deleting Triggers from DataStore", "Deleting Stored Procedures from DataStore",
-          "Deleting Project Parses from DataStore", "Deleting Database Connections from DataStore",
-          "Deleting Projects from DataStore"}},
+          "Deleting Events from DataStore", "Deleting Project Parses from DataStore",
+          "Deleting Database Connections from DataStore", "Deleting Projects from DataStore"}},
     };
     for (size_t i = 0; i < std::size(kCommands); ++i) {
         const CommandCase& command = kCommands[i];

@@ -123,6 +123,7 @@ TEST(ProjectCommands, NewProjectCarriesEveryInsertValue) {
         {"ReportTableHeaderBGColour", "#8888DD"},
         {"ReportTableBodyFGColour", "#000000"},
         {"ReportTableBodyBGColour", "#BBBBDD"},
+        {"DocumentEvents", "True"},
     };
     for (const auto& [column, value] : expected)
         EXPECT_EQ(rows.field(column).toText(), value) << column;
@@ -150,6 +151,29 @@ TEST(ProjectCommands, SaveRoundTripsNamesHtmlAndColoursWithApostrophes) {
     EXPECT_TRUE(loaded->settings.HTMLHelpOutput);
     EXPECT_FALSE(loaded->settings.DocumentViews);
     EXPECT_EQ(ListProjectNames(test.session()), QStringList({"O'Brien's"}));
+}
+
+// Projects stored before events were read hold Null, and document events as new ones do.
+TEST(ProjectCommands, DocumentEventsReadsNullAsOn) {
+    const std::pair<const char*, bool> cases[] = {{"Null", true}, {"True", true}, {"False", false}};
+    for (const auto& [stored, loaded] : cases) {
+        SCOPED_TRACE(stored);
+        testing::TestContext test;
+        ASSERT_TRUE(ConnectedDataStore(test.dataStore())
+                        .ExecuteSQL("INSERT INTO t_Projects (ProjectName, DocumentEvents) VALUES "
+                                    "('old', " +
+                                    QString(stored) + ")"));
+        const auto project = LoadProjectByName(test.session(), "old");
+        ASSERT_TRUE(project.has_value());
+        EXPECT_EQ(project->settings.DocumentEvents, loaded);
+        // Saved back, the setting keeps what was loaded, and turns off when asked.
+        ASSERT_TRUE(SaveProject(test.session(), project->ProjectID, project->settings));
+        EXPECT_EQ(LoadProjectByName(test.session(), "old")->settings.DocumentEvents, loaded);
+        ProjectSettings off = project->settings;
+        off.DocumentEvents = false;
+        ASSERT_TRUE(SaveProject(test.session(), project->ProjectID, off));
+        EXPECT_FALSE(LoadProjectByName(test.session(), "old")->settings.DocumentEvents);
+    }
 }
 
 TEST(DatabaseCommands, AddEditListAndRemove) {

@@ -116,6 +116,15 @@ qint32 ParseSeed::trigger(qint32 tableID, const SeedTrigger& trigger) {
         Text(trigger.text) + ")");
 }
 
+qint32 ParseSeed::event(qint32 databaseID, const SeedEvent& event) {
+    return insert(
+        "INSERT INTO t_Events (fk_ParseID, fk_DatabaseID, EventName, EventDefiner, EventSchedule, "
+        "EventStatus, EventOnCompletion, EventComment, EventText) VALUES (" +
+        Number(parseID_) + ", " + Number(databaseID) + ", " + Text(event.name) + ", " +
+        Text(event.definer) + ", " + Text(event.schedule) + ", " + Text(event.status) + ", " +
+        Text(event.onCompletion) + ", " + Text(event.comment) + ", " + Text(event.text) + ")");
+}
+
 qint32 ParseSeed::relationship(qint32 primaryKeyColumnID, qint32 foreignKeyColumnID,
                                const QString& primaryKeyName, const QString& foreignKeyName,
                                const QString& deleteRule, const QString& updateRule) {
@@ -187,6 +196,7 @@ ProjectSettings AllKindsProject(const QString& name) {
     settings.DocumentStoredProcedures = true;
     settings.DocumentFunctions = true;
     settings.DocumentTriggers = true;
+    settings.DocumentEvents = true;
     return settings;
 }
 

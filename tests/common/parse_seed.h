@@ -54,6 +54,16 @@ struct SeedPartition {
     QString subpartitionExpression = {};
 };
 
+struct SeedEvent {
+    QString name;
+    QString schedule = QStringLiteral("EVERY 1 DAY STARTS '2024-01-01 00:00:00'");
+    QString status = QStringLiteral("ENABLED");
+    QString onCompletion = QStringLiteral("NOT PRESERVE");
+    QString comment = {};
+    QString text = {};
+    QString definer = QStringLiteral("root@localhost");
+};
+
 // A routine parameter; direction is the stored column type word ("Input", "Return Value", ...).
 struct SeedParameter {
     QString name;
@@ -83,6 +93,7 @@ class ParseSeed {
     qint32 parameter(qint32 routineID, const SeedParameter& parameter);
     qint32 trigger(qint32 tableID, const QString& name);
     qint32 trigger(qint32 tableID, const SeedTrigger& trigger);
+    qint32 event(qint32 databaseID, const SeedEvent& event);
     qint32 relationship(qint32 primaryKeyColumnID, qint32 foreignKeyColumnID,
                         const QString& primaryKeyName, const QString& foreignKeyName,
                         const QString& deleteRule = {}, const QString& updateRule = {});

@@ -25,7 +25,8 @@ const QStringList kSnapshotTables = {"t_Tables",
                                      "t_JobSchedules",
                                      "t_TableColumnDetails",
                                      "t_TableChecks",
-                                     "t_TablePartitions"};
+                                     "t_TablePartitions",
+                                     "t_Events"};
 
 const QStringList kDataStoreTables =
     QStringList{"t_Connections", "t_Projects", "t_Databases", "t_Parses"} + kSnapshotTables;
@@ -50,6 +51,7 @@ constexpr Link kLinks[] = {
     {"t_Dependencies", "fk_ParseID", "t_Parses", "ParseID"},
     {"t_Packages", "fk_ParseID", "t_Parses", "ParseID"},
     {"t_Jobs", "fk_ParseID", "t_Parses", "ParseID"},
+    {"t_Events", "fk_ParseID", "t_Parses", "ParseID"},
     {"t_TableColumns", "fk_TableID", "t_Tables", "TableID"},
     {"t_Triggers", "fk_TableID", "t_Tables", "TableID"},
     {"t_TableIndexes", "fk_TableID", "t_Tables", "TableID"},
@@ -88,6 +90,7 @@ void SeedOneRowOfEachKind(ParseSeed& seed, DataStoreAccess& dataStore, qint32 da
     seed.partition(table, {"p0", "HASH", "id"});
     seed.viewColumn(seed.view(databaseID, "open_orders"), {"id"});
     seed.parameter(seed.routine(databaseID, "close_order", false), {"order_id"});
+    seed.event(databaseID, {"nightly_cleanup"});
     Insert(dataStore, "INSERT INTO t_Schemas (fk_ParseID, fk_DatabaseID, SchemaName) VALUES (" +
                           parse + ", " + database + ", 'dbo')");
     Insert(dataStore,

@@ -64,6 +64,9 @@ TEST(ParseLoader, EveryKindOfRowWithItsNamesAndTextsAsStored) {
     seed.parameter(function, {"", "decimal", "Return Value", 10.2, "result"});
     seed.parameter(function, {"p'1", "int", "Input", 10});
     const qint32 procedure = seed.routine(db, "p", false);
+    const qint32 event =
+        seed.event(db, {U("ev'<&> ☺"), "AT '2030-01-01 00:00:00'", "DISABLED", "PRESERVE",
+                        U("it's <b> & ü"), "BEGIN\n  DELETE FROM t;\nEND", "u@%"});
 
     const catalogue::Parse parse = Load(t, seed.parseID());
     EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
@@ -158,6 +161,17 @@ TEST(ParseLoader, EveryKindOfRowWithItsNamesAndTextsAsStored) {
     EXPECT_EQ(f.parameters[1].name, "p'1");
     EXPECT_EQ(database.routines[1].id, procedure);
     EXPECT_EQ(database.routines[1].kind, Routine::Kind::Procedure);
+
+    ASSERT_EQ(database.events.size(), 1u);
+    const catalogue::Event& e = database.events[0];
+    EXPECT_EQ(e.id, event);
+    EXPECT_EQ(e.name, U("ev'<&> ☺"));
+    EXPECT_EQ(e.definer, "u@%");
+    EXPECT_EQ(e.schedule, "AT '2030-01-01 00:00:00'");
+    EXPECT_EQ(e.status, "DISABLED");
+    EXPECT_EQ(e.onCompletion, "PRESERVE");
+    EXPECT_EQ(e.comment, U("it's <b> & ü"));
+    EXPECT_EQ(e.text, "BEGIN\n  DELETE FROM t;\nEND");
 }
 
 TEST(ParseLoader, OnlyTheParseAndTheDatabasesItsProjectLists) {
@@ -287,6 +301,7 @@ TEST(ParseLoader, ObjectsDepthReadsTheObjectsWithoutTheirDetails) {
     seed.trigger(table, "tr");
     seed.viewColumn(seed.view(db, "v"), {"c"});
     seed.parameter(seed.routine(db, "r", false), {"p"});
+    seed.event(db, {"e"});
 
     const catalogue::Parse parse = Load(t, seed.parseID(), ParseDepth::Objects);
     ASSERT_EQ(parse.databases.size(), 1u);
@@ -300,6 +315,7 @@ TEST(ParseLoader, ObjectsDepthReadsTheObjectsWithoutTheirDetails) {
     EXPECT_TRUE(database.views[0].columns.empty());
     ASSERT_EQ(database.routines.size(), 1u);
     EXPECT_TRUE(database.routines[0].parameters.empty());
+    EXPECT_EQ(Names(database.events), QStringList{"e"});
 
     // Held by name: a reference into the returned parse alone would outlive it.
     const catalogue::Parse everything = Load(t, seed.parseID());
@@ -325,6 +341,7 @@ TEST(ParseLoader, StatementsDoNotGrowWithTheParse) {
                 const qint32 view = seed.view(db, "v" + QString::number(i));
                 seed.viewColumn(view, {"c"});
                 seed.parameter(seed.routine(db, "r" + QString::number(i), i % 2 == 0), {"p"});
+                seed.event(db, {"e" + QString::number(i)});
             }
         }
         const QString log = t.startLog();
@@ -333,7 +350,7 @@ TEST(ParseLoader, StatementsDoNotGrowWithTheParse) {
         return ReadFileText(log).count("DATASTORE: GetRecordSet(");
     };
     const qsizetype small = statementsToLoad(1, 1);
-    EXPECT_LE(small, 15);
+    EXPECT_LE(small, 16);
     EXPECT_EQ(statementsToLoad(3, 20), small);
 }
 

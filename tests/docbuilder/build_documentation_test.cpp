@@ -76,6 +76,7 @@ TEST(BuildDocumentation, StepsInOrderWithTheirStatusAndLogLines) {
     pages.CreateTablesListAndTablesPages = [&](DocBuilderClass&) { calls << "tables"; };
     pages.CreateViewsListAndTablesPages = [&](DocBuilderClass&) { calls << "views"; };
     pages.CreateStoredProceduresListAndTablesPages = [&](DocBuilderClass&) { calls << "routines"; };
+    pages.CreateEventsListAndEventPages = [&](DocBuilderClass&) { calls << "events"; };
     DocBuilderClass builder(t.dataStore(), t.project(), pages);
     const QString folder = BuildSite(t, seed.parseID(), {true, true, true}, &builder);
 
@@ -90,6 +91,7 @@ TEST(BuildDocumentation, StepsInOrderWithTheirStatusAndLogLines) {
                   "Building views documentation",
                   "Building of stored procedure documentation skipped due to project settings",
                   "Building of triggers documentation skipped due to project settings",
+                  "Building of events documentation skipped due to project settings",
                   "Building of indexes documentation skipped due to project settings",
                   "Building project HTML Help documentation",
                   "Building content for HTML Help project file Shop.hhp",
@@ -122,10 +124,11 @@ TEST(BuildDocumentation, ProgressRangeFromTheObjectCount) {
         double maximum, finalValue;
     };
     const Case cases[] = {
-        // 2 databases: 12 + 13 objects = 25; helpShare 2 (2.5 to even), compileShare 10, step 0.
-        // Table, view and routine pages advance the bar by 1 each (22), trigger pages do not.
-        {"25 objects with HTML Help", true, true, 37, 32},
-        {"25 objects", true, false, 25, 22},
+        // 2 databases: 13 + 14 objects = 27; helpShare 3, compileShare 11 (10.8), step 1 (0.6).
+        // Table, view, routine and event pages advance the bar by 1 each (24), trigger pages do
+        // not.
+        {"27 objects with HTML Help", true, true, 41, 40},
+        {"27 objects", true, false, 27, 24},
         {"nothing to document: the range stays", false, true, 100, 0},
     };
     for (const Case& c : cases) {
@@ -142,13 +145,14 @@ TEST(BuildDocumentation, ProgressRangeFromTheObjectCount) {
                 for (int i = 0; i < 3; ++i) seed.view(db, "v" + QString::number(i));
                 for (int i = 0; i < 3; ++i) seed.routine(db, "r" + QString::number(i), i == 0);
                 seed.trigger(table, "tr");
+                seed.event(db, {"e"});
             }
-            seed.trigger(1, "second trigger");  // 25th
+            seed.trigger(1, "second trigger");  // 27th
         }
         t.project() = AllKindsProject("Shop");
         DocBuilderClass builder(t.dataStore(), t.project());
         BuildSite(t, seed.parseID(), {c.htmlHelp, false, false}, &builder);
-        EXPECT_EQ(builder.CountDatabaseSpecificObjects(), c.seedObjects ? 25 : 0);
+        EXPECT_EQ(builder.CountDatabaseSpecificObjects(), c.seedObjects ? 27 : 0);
         EXPECT_EQ(builder.CountServerSpecificObjects(), 0);
         EXPECT_EQ(t.display().maximum, c.maximum);
         EXPECT_EQ(t.display().value, c.finalValue);

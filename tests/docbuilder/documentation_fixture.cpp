@@ -59,7 +59,13 @@ QList<FixtureDatabase> DocumentationFixture() {
            "one order */\nRETURN (SELECT SUM(total) FROM orders WHERE order_id = o AND total <> "
            "0 AND note = 'a&b {x}\\\\y')",
            "",
-           {{"o", "int", "Input", 10}, {"", "decimal", "Return Value", 10.2}}}}},
+           {{"o", "int", "Input", 10}, {"", "decimal", "Return Value", 10.2}}}},
+         {{"purge_carts", "EVERY 1 DAY STARTS '2024-01-01 03:00:00'", "ENABLED", "PRESERVE",
+           U("Empties carts: it's <nightly> & ünïcode"),
+           "BEGIN\n\t-- carts older than a 'week'\n\tDELETE FROM carts WHERE age > 7;\nEND",
+           "root@localhost"},
+          {"archive <old> orders", "AT '2030-06-01 12:00:00'", "DISABLED", "NOT PRESERVE", "",
+           "DELETE FROM orders WHERE total < 0", "admin@%"}}},
         {U("Ἀρχεῖο"),
          "alpha.example",
          U("顧客データの保管庫 — archive"),
@@ -162,6 +168,7 @@ void SeedDocumentationFixture(TestContext& t, ParseSeed& seed) {
             for (const SeedParameter& parameter : routine.parameters)
                 seed.parameter(routineID, parameter);
         }
+        for (const SeedEvent& event : database.events) seed.event(db, event);
     }
     SeedTableDetails(seed, shopTables, shopColumns);
     // A nullable flag that the DataStore holds no value for.

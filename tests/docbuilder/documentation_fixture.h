@@ -48,6 +48,7 @@ struct FixtureDatabase {
     QList<FixtureTable> tables;  // in the order the server lists them: by name
     QList<FixtureView> views;
     QList<FixtureRoutine> routines;
+    QList<SeedEvent> events = {};
 };
 
 // Two servers whose names sort differently with and without regard to case, three databases
@@ -57,7 +58,8 @@ struct FixtureDatabase {
 // of 0, a nullable flag the DataStore holds no value for, triggers on several events, and
 // sources with comments, markup characters, tabs and bare line feeds; a foreign key with rules,
 // column defaults, extra attributes and a collation of their own, a check constraint and a
-// table partitioned with subpartitions.
+// table partitioned with subpartitions; two events in one database (one recurring with a
+// comment holding markup, one disabled and run once), none in the others.
 QList<FixtureDatabase> DocumentationFixture();
 
 // Writes the fixture into the DataStore as one parse of seed's project.

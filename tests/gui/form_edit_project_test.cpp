@@ -40,7 +40,7 @@ TEST_F(FormEditProjectTest, NewProjectIsStoredAtOnceAndSavableAfterItsFirstDatab
           Check{"CheckRTF", true}, Check{"CheckColourCodeSource", true},
           Check{"CheckDocumentTables", true}, Check{"CheckDocumentViews", true},
           Check{"CheckDocumentTriggers", true}, Check{"CheckDocumentFunctions", true},
-          Check{"CheckDocumentStoredProcedures", true}}) {
+          Check{"CheckDocumentStoredProcedures", true}, Check{"CheckDocumentEvents", true}}) {
         EXPECT_EQ(in<QCheckBox>(editor, c.name)->isChecked(), c.ticked) << c.name;
     }
     EXPECT_FALSE(in<QCheckBox>(editor, "CheckHTML")->isEnabled());
@@ -109,6 +109,9 @@ TEST_F(FormEditProjectTest, UpdateSavesSettingsAndLeavesNoProjectSelected) {
     name->setText("Quarterly 'Q1'");
     in<QCheckBox>(editor, "CheckText")->setChecked(false);
     in<QCheckBox>(editor, "CheckHTMLHelp")->setChecked(true);
+    ASSERT_TRUE(in<QCheckBox>(editor, "CheckDocumentEvents")->isChecked())
+        << "a project stored without the setting documents events";
+    in<QCheckBox>(editor, "CheckDocumentEvents")->setChecked(false);
     in<QLineEdit>(editor, "TextHeaderFGColour")->setText("red");
     in<QPlainTextEdit>(editor, "TextHeaderHTML")->setPlainText("<meta name='q'>");
     in<QPushButton>(editor, "CommandEditProject")->click();
@@ -121,6 +124,7 @@ TEST_F(FormEditProjectTest, UpdateSavesSettingsAndLeavesNoProjectSelected) {
                                                     true, true, true, true, true}));
     EXPECT_EQ(LoadedTexts(s), (std::array<QString, 6>{"#111111", "#222222", "red", "#444444",
                                                       "<meta name='q'>", "<hr>"}));
+    EXPECT_FALSE(s.DocumentEvents);
 
     const WindowContext& context = main_->context();
     EXPECT_EQ(LoadedTexts(context.CurrentProject), LoadedTexts(s))

@@ -255,7 +255,7 @@ TEST_F(ExtractFaults, ALockedDataStoreIsReportedOnceAndTheRunGoesOn) {
 TEST_F(ExtractFaults, ProjectThatDocumentsNothingOnlyListsTheTables) {
     ProjectSettings nothing = testing::EverythingDocumented();
     nothing.DocumentTables = nothing.DocumentViews = nothing.DocumentTriggers = false;
-    nothing.DocumentStoredProcedures = nothing.DocumentFunctions = false;
+    nothing.DocumentStoredProcedures = nothing.DocumentFunctions = nothing.DocumentEvents = false;
     // Triggers belong to stored tables: asking for them alone stores nothing either.
     ProjectSettings triggersOnly = nothing;
     triggersOnly.DocumentTriggers = true;

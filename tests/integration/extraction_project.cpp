@@ -15,9 +15,16 @@ namespace quorvane::testing {
 
 namespace {
 // The tables whose rows belong to a parse.
-const QStringList kParseTables = {
-    "t_Tables",      "t_TableColumns", "t_Triggers",         "t_TableRelationships",    "t_Views",
-    "t_ViewColumns", "t_Schemas",      "t_StoredProcedures", "t_StoredProcedureColumns"};
+const QStringList kParseTables = {"t_Tables",
+                                  "t_TableColumns",
+                                  "t_Triggers",
+                                  "t_TableRelationships",
+                                  "t_Views",
+                                  "t_ViewColumns",
+                                  "t_Schemas",
+                                  "t_StoredProcedures",
+                                  "t_StoredProcedureColumns",
+                                  "t_Events"};
 }  // namespace
 
 ProjectSettings EverythingDocumented() { return DefaultProjectSettings(); }
