@@ -13,6 +13,7 @@
 
 #include "datastore/datastore_class.h"
 #include "datastore/parse_loader.h"
+#include "support/report_error.h"
 #include "support/display.h"
 
 namespace {

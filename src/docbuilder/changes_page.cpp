@@ -120,9 +120,9 @@ class PageLinks {
     bool triggers_;
 };
 
-// "foreign key" shown as "Foreign key".
+// "foreign key" shown as "Foreign key", ready for the page.
 QString KindLabel(const QString& kind) {
-    return kind.isEmpty() ? kind : kind.front().toUpper() + kind.mid(1);
+    return EscapeHTML(kind.isEmpty() ? kind : kind.front().toUpper() + kind.mid(1));
 }
 
 QString StatusLabel(ObjectChange::Status status) {
