@@ -23,6 +23,15 @@ struct TriggerRow {
     QString statement;
 };
 
+// One parameter of a routine, or a function's result (position 0), as the catalogue lists it.
+struct ParameterRow {
+    qint32 position = 0;
+    QString name;
+    QString columnType;  // the column type code, 0 to 5
+    QString typeName;
+    QString length;
+};
+
 // The state of one ExtractData call, shared by its phases: the connection to the database
 // being documented, the DataStore, the ids rows are stored under, the mode and the counters.
 struct ExtractionRun {
@@ -36,7 +45,9 @@ struct ExtractionRun {
           errors(errors) {
         dataStore.SetConnectionString(dataStoreConnectionString);
         // The window stays responsive while a statement waits for a slow or frozen server.
-        target.setWhileWaiting([&reporter = reporter] { reporter.display().processEvents(); });
+        if (reporter.display().processesEvents()) {
+            target.setWhileWaiting([&reporter = reporter] { reporter.display().processEvents(); });
+        }
     }
 
     DataStoreClass dataStore;
@@ -58,6 +69,9 @@ struct ExtractionRun {
     // Indexes and comments of the database's tables by table name, read once per call on the
     // first table stored.
     std::optional<QHash<QString, TableCatalogue>> tableCatalogues;
+    // The parameters of the database's routines by routine type and name ("FUNCTION\nname"),
+    // each list in parameter order, read once per call on the first routine stored.
+    std::optional<QHash<QString, QList<ParameterRow>>> parametersByRoutine;
     // Whether the server tells database names apart by case, asked once per call on first use.
     std::optional<bool> databaseNamesKeepCase;
 

@@ -1,5 +1,7 @@
 // Stored procedures and functions with their creation statements and parameters.
 
+#include <algorithm>
+
 #include "extract/extraction_run.h"
 #include "support/display.h"
 #include "support/text_functions.h"
@@ -72,26 +74,56 @@ QString RoutineDescriptionStatement(const QString& name, bool isFunction) {
            QString(isFunction ? "', 'function', '" : "', 'procedure', '") + EscapeSQLText(name);
 }
 
+QString RoutineKey(bool isFunction, const QString& name) {
+    return (isFunction ? QStringLiteral("FUNCTION\n") : QStringLiteral("PROCEDURE\n")) + name;
+}
+
+// One statement for the parameters of every routine of the database: asked per routine, and
+// sorted on the server, the same rows cost a round trip and a sort of the whole catalogue view
+// each. The rows are put in parameter order here.
+const QList<ParameterRow>& ParametersOf(ExtractionRun& run, const Routine& routine,
+                                        bool isFunction) {
+    if (!run.parametersByRoutine) {
+        QHash<QString, QList<ParameterRow>>& byRoutine = run.parametersByRoutine.emplace();
+        // A function's result is the parameter at position 0, without a name.
+        for (OdbcRecordSet rows = run.runStatement(
+                 "SELECT SPECIFIC_NAME, ROUTINE_TYPE, ORDINAL_POSITION, "
+                 "COALESCE(PARAMETER_NAME, 'RETURN_VALUE') AS COLUMN_NAME, "
+                 "CASE WHEN ORDINAL_POSITION = 0 THEN 5 WHEN PARAMETER_MODE = 'IN' THEN 1 "
+                 "WHEN PARAMETER_MODE = 'INOUT' THEN 2 WHEN PARAMETER_MODE = 'OUT' THEN 4 ELSE 0 "
+                 "END AS COLUMN_TYPE, DATA_TYPE AS TYPE_NAME, "
+                 "COALESCE(CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, 0) AS LENGTH "
+                 "FROM information_schema.PARAMETERS WHERE SPECIFIC_SCHEMA = " +
+                     MySqlText(routine.db),
+                 "\t\t");
+             !rows.eof(); rows.moveNext()) {
+            const bool function = rows.field("ROUTINE_TYPE").toText().toUpper() == "FUNCTION";
+            byRoutine[RoutineKey(function, rows.field("SPECIFIC_NAME").toText())].append(
+                {rows.field("ORDINAL_POSITION").toText().toInt(),
+                 rows.field("COLUMN_NAME").toText(), rows.field("COLUMN_TYPE").toText(),
+                 rows.field("TYPE_NAME").toText(), rows.field("LENGTH").toText()});
+        }
+        for (QList<ParameterRow>& parameters : byRoutine) {
+            std::stable_sort(parameters.begin(), parameters.end(),
+                             [](const ParameterRow& a, const ParameterRow& b) {
+                                 return a.position < b.position;
+                             });
+        }
+    }
+    static const QList<ParameterRow> kNone;
+    const auto found = run.parametersByRoutine->constFind(RoutineKey(isFunction, routine.name));
+    return found == run.parametersByRoutine->constEnd() ? kNone : *found;
+}
+
 void StoreParameters(ExtractionRun& run, const Routine& routine, bool isFunction,
                      qint32 procedureID) {
     run.log("\t\tExtracting stored procedure columns from database '" +
             VisibleControlCharacters(run.db) + "' stored procedure '" +
             VisibleControlCharacters(routine.name) + "'\r\n");
-    // A function's result is the parameter at position 0, without a name.
-    for (OdbcRecordSet rows = run.runStatement(
-             "SELECT COALESCE(PARAMETER_NAME, 'RETURN_VALUE') AS COLUMN_NAME, "
-             "CASE WHEN ORDINAL_POSITION = 0 THEN 5 WHEN PARAMETER_MODE = 'IN' THEN 1 "
-             "WHEN PARAMETER_MODE = 'INOUT' THEN 2 WHEN PARAMETER_MODE = 'OUT' THEN 4 ELSE 0 END "
-             "AS COLUMN_TYPE, DATA_TYPE AS TYPE_NAME, "
-             "COALESCE(CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, 0) AS LENGTH "
-             "FROM information_schema.PARAMETERS WHERE SPECIFIC_SCHEMA = " +
-                 MySqlText(routine.db) + " AND SPECIFIC_NAME = " + MySqlText(routine.name) +
-                 " AND ROUTINE_TYPE = '" + (isFunction ? "FUNCTION" : "PROCEDURE") +
-                 "' ORDER BY ORDINAL_POSITION",
-             "\t\t");
-         !rows.eof() && !run.stopped(); rows.moveNext()) {
-        const QString columnName = rows.field("COLUMN_NAME").toText();
-        const QString typeName = rows.field("TYPE_NAME").toText();
+    for (const ParameterRow& parameter : ParametersOf(run, routine, isFunction)) {
+        if (run.stopped()) return;
+        const QString& columnName = parameter.name;
+        const QString& typeName = parameter.typeName;
         run.log("\t\t\tFound stored procedure column '" + VisibleControlCharacters(columnName) +
                 "'\r\n");
         QString description;
@@ -110,9 +142,9 @@ void StoreParameters(ExtractionRun& run, const Routine& routine, bool isFunction
             "StoredProcedureColumnColumnType, StoredProcedureColumnLength, "
             "StoredProcedureColumnDescription ) values (" +
             QString::number(procedureID) + ", '" + EscapeSQLText(columnName) + "', '" +
-            EscapeSQLText(typeName) + "', '" + ColumnTypeWord(rows.field("COLUMN_TYPE").toText()) +
-            "', " + ParameterLength(typeName, rows.field("LENGTH").toText()) + ", '" +
-            EscapeSQLText(description) + "')");
+            EscapeSQLText(typeName) + "', '" + ColumnTypeWord(parameter.columnType) + "', " +
+            ParameterLength(typeName, parameter.length) + ", '" + EscapeSQLText(description) +
+            "')");
     }
 }
 

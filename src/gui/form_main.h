@@ -96,6 +96,7 @@ class FormMain : public QMainWindow, public Display {
     void setProgressMaximum(double maximum) override;
     void setProgressValue(double value) override;
     void processEvents() override;
+    bool processesEvents() const override { return true; }
     void appendError(const QString& message) override;
     void clearErrors() override;
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;

@@ -24,9 +24,10 @@ QString WithDriverOptions(const QString& connectionString, int connectTimeoutSec
     if (commandTimeoutSeconds > 0) {
         add("READ_TIMEOUT", commandTimeoutSeconds + kReadTimeoutMarginSeconds);
     }
-    // Statements are prepared by the driver rather than the server: one round trip instead of
-    // two (SHOW FIELDS in 0.8 ms instead of 1.4 ms), and statements the server cannot prepare
-    // run as well.
+    // Asks a driver that knows the option to prepare statements itself rather than on the
+    // server. The MariaDB driver of Debian 12 (3.1) does not know it and ignores it: it sends
+    // each SQLExecDirect as a server prepare, execute and close in one batch, which costs one
+    // round trip all the same (SELECT 1 in about 0.2 ms on a local server).
     add("NO_SSPS", 1);
     return result;
 }

@@ -23,6 +23,9 @@ class Display {
     virtual void setProgressValue(double value) = 0;
     // Lets pending window events run; the only place long work yields.
     virtual void processEvents() {}
+    // Whether processEvents has anything to let through. A wait on a server moves to a thread
+    // of its own only for a display that does, so that the command line pays nothing for it.
+    virtual bool processesEvents() const { return false; }
 
     // The errors box: append a message and keep the newest one in view.
     virtual void appendError(const QString& message) = 0;

@@ -17,6 +17,7 @@ class RecordingDisplay : public Display {
     void setProgressMaximum(double m) override { maximum = m; }
     void setProgressValue(double v) override { value = v; }
     void processEvents() override { ++yields; }
+    bool processesEvents() const override { return true; }
     void appendError(const QString& message) override { errorsBox += message; }
     void clearErrors() override { errorsBox.clear(); }
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override {

@@ -47,6 +47,7 @@ class WatchingDisplay : public Display {
         watch();
         window_.processEvents();
     }
+    bool processesEvents() const override { return window_.processesEvents(); }
     void appendError(const QString& message) override {
         watch();
         window_.appendError(message);

@@ -158,6 +158,23 @@ TEST_F(ExtractedRoutines, ParametersCarryTheirTypeWordTypeAndLength) {
         }
         EXPECT_EQ(stored, expected);
         total += expected.size();
+
+        // Each routine's rows are stored in parameter order, its result first.
+        const auto byRoutine = [](const QList<QStringList>& rows) {
+            std::map<QString, QStringList> names;
+            for (const QStringList& row : rows) names[row[0]] << row[1];
+            return names;
+        };
+        EXPECT_EQ(byRoutine(run_->project->storedRows(
+                      "SELECT s.StoredProcedureName, c.StoredProcedureColumnName "
+                      "FROM t_StoredProcedureColumns c INNER JOIN t_StoredProcedures s "
+                      "ON s.StoredProcedureID = c.fk_StoredProcedureID WHERE " +
+                      run_->parseFilter(db, "s.") + " ORDER BY c.rowid")),
+                  byRoutine(server.rows("SELECT SPECIFIC_NAME, "
+                                        "COALESCE(PARAMETER_NAME, 'RETURN_VALUE') "
+                                        "FROM information_schema.PARAMETERS WHERE " +
+                                        SelectedRoutines(db, "SPECIFIC_SCHEMA", "SPECIFIC_NAME") +
+                                        " ORDER BY ORDINAL_POSITION")));
     }
     EXPECT_EQ(run_->project->rowCount("t_StoredProcedureColumns"), static_cast<int>(total));
 
