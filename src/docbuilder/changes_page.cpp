@@ -193,7 +193,11 @@ QString ChangeList(const std::vector<FieldChange>& fields, const std::vector<Obj
 }  // namespace
 
 QString DocBuilderClass::ChangesPageTitle() const {
-    return "Changes since " + DateAtTime(Changes_ ? Changes_->fromDate : QDateTime());
+    if (!Changes_) return {};
+    // A date that cannot be read (the loader reported it) leaves the parse's ID to name it.
+    const QDateTime& since = Changes_->fromDate;
+    return "Changes since " + (since.isValid() ? DateAtTime(since)
+                                               : "parse " + QString::number(Changes_->fromParseID));
 }
 
 QString DocBuilderClass::GetChangesPageHTML() const {
