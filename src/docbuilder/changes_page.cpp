@@ -26,16 +26,18 @@ const QString kCrLf = QStringLiteral("\r\n");
 class PageLinks {
   public:
     PageLinks(const catalogue::Parse& parse, const ProjectSettings& project)
-        : triggers_(project.DocumentTriggers) {
+        : tables_(project.DocumentTables),
+          views_(project.DocumentViews),
+          triggers_(project.DocumentTriggers) {
         const bool routines = project.DocumentStoredProcedures || project.DocumentFunctions;
         for (const catalogue::Database& database : parse.databases) {
             // The first of two equal names wins, as a lookup by name on the server would.
             if (databases_.contains(database.name)) continue;
             Objects& objects = databases_[database.name];
             objects.database = &database;
-            if (project.DocumentTables)
-                for (const catalogue::Table& table : database.tables) Add(objects.tables, table);
-            if (project.DocumentViews)
+            // Every table, for the triggers on it, which have pages of their own.
+            for (const catalogue::Table& table : database.tables) Add(objects.tables, table);
+            if (views_)
                 for (const catalogue::View& view : database.views) Add(objects.views, view);
             if (!routines) continue;
             for (const catalogue::Routine& routine : database.routines) {
@@ -59,11 +61,13 @@ class PageLinks {
         if (object.kind == "table") {
             const catalogue::Table* table = objects.tables.value(object.name);
             if (!table) return {};
-            const QString page = FileLink(ObjectPageFileName(database->id, "_Table_", table->id));
+            const QString page =
+                tables_ ? FileLink(ObjectPageFileName(database->id, "_Table_", table->id))
+                        : QString();
             if (path.size() == 2) return page;
             if (path.size() > 3) return {};
             const ObjectChange& part = *path[2];
-            if (part.kind == "column") {
+            if (part.kind == "column" && tables_) {
                 for (const catalogue::Column& column : table->columns)
                     if (column.name == part.name) return Anchored(page, column.id);
             }
@@ -102,7 +106,7 @@ class PageLinks {
         return page + '#' + QString::number(columnID);
     }
 
-    // A database and its objects that have pages, by name.
+    // A database and its objects, by name: the objects that have pages, and the tables.
     struct Objects {
         const catalogue::Database* database = nullptr;
         QHash<QString, const catalogue::Table*> tables;
@@ -117,6 +121,8 @@ class PageLinks {
     }
 
     QHash<QString, Objects> databases_;
+    bool tables_;
+    bool views_;
     bool triggers_;
 };
 

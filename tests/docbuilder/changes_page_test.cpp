@@ -97,6 +97,23 @@ TEST(ChangesPage, SmallPairMatchesTheExpectedPage) {
     EXPECT_EQ(QString::fromUtf8(actual).toStdString(), QString::fromUtf8(expected).toStdString());
 }
 
+TEST(ChangesPage, LinksOnlyToPagesTheBuildWrites) {
+    TestContext t;
+    ParseSeed seed(t.dataStore(), "Shop");
+    const qint32 newer = SeedChangedPair(seed);
+    t.project() = AllKindsProject("Shop");
+    t.project().DocumentTables = false;
+    t.project().DocumentFunctions = false;
+    const QString folder = BuildSite(t, newer);
+
+    const QString page = ReadFileText(folder + "/Changes.htm");
+    // Functions still get pages while stored procedures are documented.
+    for (const char* written : {"\"Database_1.htm\"", "_View_", "_Trigger_", "_Function_"})
+        EXPECT_TRUE(page.contains(written)) << written;
+    EXPECT_FALSE(page.contains("_Table_")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Table items")) << page.toStdString();
+}
+
 // What a build finds to compare with, for one arrangement of parses.
 struct ChoiceCase {
     const char* name;
