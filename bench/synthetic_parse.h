@@ -13,8 +13,8 @@
 
 #include "datastore/datastore_class.h"
 #include "datastore/parse_loader.h"
-#include "support/report_error.h"
 #include "support/display.h"
+#include "support/report_error.h"
 
 namespace {
 
@@ -177,7 +177,8 @@ Counts SeedParse(DataStoreClass& store, int scale, qint32& parseID, qint32 besid
 
 // Changes every 20th table's second column type, every 10th view's text and every 15th
 // routine's description, and drops every 25th trigger; returns how many objects it touched.
-int ChangeObjects(quorvane::Reporter& reporter, DataStoreClass& store, qint32 parseID) {
+// Inline, since not every bench that includes this file changes a parse.
+inline int ChangeObjects(quorvane::Reporter& reporter, DataStoreClass& store, qint32 parseID) {
     const quorvane::catalogue::Parse parse =
         quorvane::LoadParse(reporter, store, parseID, {}, quorvane::ParseDepth::Objects);
     const quorvane::DataStoreBatch batch(store);
