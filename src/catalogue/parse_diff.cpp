@@ -51,6 +51,19 @@ Node MakeNode(const QString& kind, const QString& name, const Object& object,
     return node;
 }
 
+// A Null default apart from none and from a text; a literal keeps the server's quotes.
+QString DefaultText(const ColumnDetails& details) {
+    switch (details.defaultKind) {
+        case ColumnDetails::Default::None:
+            return {};
+        case ColumnDetails::Default::Null:
+            return QStringLiteral("NULL");
+        case ColumnDetails::Default::Value:
+            break;
+    }
+    return details.defaultValue;
+}
+
 const ComparedField<Column> kColumnFields[] = {
     {"type", [](const Column& c) { return c.type; }},
     {"length", [](const Column& c) { return QString::number(c.length); }},
@@ -58,6 +71,11 @@ const ComparedField<Column> kColumnFields[] = {
     {"key", [](const Column& c) { return YesNo(c.primaryKey); }},
     {"identity", [](const Column& c) { return YesNo(c.identity); }},
     {"description", [](const Column& c) { return c.description; }},
+    {"default", [](const Column& c) { return DefaultText(c.details); }},
+    {"extra", [](const Column& c) { return c.details.extra; }},
+    {"generated as", [](const Column& c) { return c.details.generationExpression; }},
+    {"character set", [](const Column& c) { return c.details.characterSet; }},
+    {"collation", [](const Column& c) { return c.details.collation; }},
 };
 
 const ComparedField<Index> kIndexFields[] = {
@@ -76,6 +94,8 @@ struct ForeignKey {
     QStringList columns;
     QString referencedTable;
     QStringList referencedColumns;
+    QString deleteRule;
+    QString updateRule;
 };
 
 const ComparedField<ForeignKey> kForeignKeyFields[] = {
@@ -84,10 +104,13 @@ const ComparedField<ForeignKey> kForeignKeyFields[] = {
      [](const ForeignKey& key) {
          return key.referencedTable + " (" + key.referencedColumns.join(", ") + ")";
      }},
+    {"on delete", [](const ForeignKey& key) { return key.deleteRule; }},
+    {"on update", [](const ForeignKey& key) { return key.updateRule; }},
 };
 
 const ComparedField<CheckConstraint> kCheckFields[] = {
     {"clause", [](const CheckConstraint& check) { return check.clause; }},
+    {"level", [](const CheckConstraint& check) { return check.level; }},
 };
 
 const ComparedField<Trigger> kTriggerFields[] = {
@@ -117,9 +140,32 @@ QString PrimaryKeyText(const Table& table) {
     return table.primaryKeyName + " (" + names.join(", ") + ")";
 }
 
+// The partitioning as lines: the methods, then each partition with its description and
+// subpartitions.
+QString PartitioningText(const Table& table) {
+    const Partitioning& partitioning = table.partitioning;
+    if (partitioning.method.isEmpty() && partitioning.partitions.empty()) return {};
+    QStringList lines{partitioning.method + " (" + partitioning.expression + ")"};
+    if (!partitioning.subpartitionMethod.isEmpty()) {
+        lines << "subpartitions " + partitioning.subpartitionMethod + " (" +
+                     partitioning.subpartitionExpression + ")";
+    }
+    for (const Partition& partition : partitioning.partitions) {
+        QString line = partition.name + ": " + partition.description;
+        if (!partition.subpartitions.empty()) {
+            QStringList names(partition.subpartitions.begin(), partition.subpartitions.end());
+            line += " [" + names.join(", ") + "]";
+        }
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
 const ComparedField<Table> kTableFields[] = {
     {"description", [](const Table& t) { return t.description; }},
     {"primary key", PrimaryKeyText},
+    {"collation", [](const Table& t) { return t.collation; }},
+    {"partitioning", PartitioningText, true},
 };
 
 const ComparedField<ViewColumn> kViewColumnFields[] = {
@@ -155,7 +201,9 @@ std::vector<ForeignKey> ForeignKeys(const Table& table, const ColumnPlaces& plac
         auto key = std::find_if(keys.begin(), keys.end(),
                                 [&](const ForeignKey& k) { return k.name == pair.foreignKeyName; });
         if (key == keys.end())
-            key = keys.insert(keys.end(), ForeignKey{pair.foreignKeyName, {}, {}, {}});
+            key = keys.insert(
+                keys.end(),
+                ForeignKey{pair.foreignKeyName, {}, {}, {}, pair.deleteRule, pair.updateRule});
         const auto own = places.find(pair.foreignKeyColumnID);
         key->columns.append(own != places.end() ? own->second : QStringLiteral("?"));
         const auto referenced = places.find(pair.primaryKeyColumnID);

@@ -13,7 +13,25 @@ struct AddedTable {
 };
 
 // Tables added after the first layout, oldest first; their indexes go in kAddedIndexes.
-constexpr std::initializer_list<AddedTable> kAddedTables = {};
+constexpr std::initializer_list<AddedTable> kAddedTables = {
+    // A column's default, extra attributes, character set and collation; a row only for a
+    // column the server says something of. HasDefault tells a Null default (DefaultValue Null)
+    // from none.
+    {"t_TableColumnDetails",
+     "ColumnDetailID INTEGER PRIMARY KEY AUTOINCREMENT, fk_ColumnID INTEGER, HasDefault INTEGER, "
+     "DefaultValue TEXT, Extra VARCHAR(255), GenerationExpression TEXT, "
+     "CharacterSetName VARCHAR(255), CollationName VARCHAR(255)"},
+    {"t_TableChecks",
+     "CheckID INTEGER PRIMARY KEY AUTOINCREMENT, fk_TableID INTEGER, CheckName VARCHAR(255), "
+     "CheckClause TEXT, CheckLevel VARCHAR(255)"},
+    // One row per partition, or per subpartition of a subpartitioned table, as the server's
+    // partition listing gives them.
+    {"t_TablePartitions",
+     "PartitionID INTEGER PRIMARY KEY AUTOINCREMENT, fk_TableID INTEGER, "
+     "PartitionName VARCHAR(255), PartitionMethod VARCHAR(255), PartitionExpression TEXT, "
+     "PartitionDescription TEXT, SubpartitionName VARCHAR(255), "
+     "SubpartitionMethod VARCHAR(255), SubpartitionExpression TEXT"},
+};
 
 struct AddedColumn {
     const char* table;
@@ -26,6 +44,11 @@ constexpr AddedColumn kAddedColumns[] = {
     // The errors the parse's extraction counted; Null while it runs and for parses made before
     // outcomes were recorded.
     {"t_Parses", "ExtractionErrorCount", "INTEGER"},
+    // A foreign key's ON DELETE and ON UPDATE rules; Null for relationships stored before.
+    {"t_TableRelationships", "DeleteRule", "VARCHAR(255)"},
+    {"t_TableRelationships", "UpdateRule", "VARCHAR(255)"},
+    // The table's default collation, against which column collations are shown.
+    {"t_Tables", "TableCollation", "VARCHAR(255)"},
 };
 
 struct AddedIndex {
@@ -43,6 +66,9 @@ constexpr AddedIndex kAddedIndexes[] = {
     {"ix_Jobs_Parse", "t_Jobs", "fk_ParseID"},
     {"ix_JobSteps_Job", "t_JobSteps", "fk_JobID"},
     {"ix_JobSchedules_Job", "t_JobSchedules", "fk_JobID"},
+    {"ix_TableColumnDetails_Column", "t_TableColumnDetails", "fk_ColumnID"},
+    {"ix_TableChecks_Table", "t_TableChecks", "fk_TableID"},
+    {"ix_TablePartitions_Table", "t_TablePartitions", "fk_TableID"},
 };
 
 // type is "table" or "index".

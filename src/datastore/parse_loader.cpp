@@ -50,6 +50,9 @@ class ParseLoader {
             readRelationships();
             readIndexes();
             readIndexColumns();
+            readColumnDetails();
+            readChecks();
+            readPartitions();
         }
         readViews();
         if (details) readViewColumns();
@@ -112,13 +115,13 @@ class ParseLoader {
 
     void readTables() {
         forEachRow(
-            "SELECT TableID, fk_DatabaseID, TableName, TableDescription, PrimaryKeyName "
-            "FROM t_Tables WHERE fk_ParseID = " +
+            "SELECT TableID, fk_DatabaseID, TableName, TableDescription, PrimaryKeyName, "
+            "TableCollation FROM t_Tables WHERE fk_ParseID = " +
                 parse() + " ORDER BY TableID",
             [&](const RecordSet& rows) {
                 if (Database* database = databases_.value(Number(rows, 1))) {
-                    database->tables.push_back(
-                        {Number(rows, 0), Text(rows, 2), Text(rows, 3), Text(rows, 4)});
+                    database->tables.push_back({Number(rows, 0), Text(rows, 2), Text(rows, 3),
+                                                Text(rows, 4), Text(rows, 5)});
                 }
             });
         for (Database& database : parse_.databases) AddById(database.tables, tables_);
@@ -175,7 +178,8 @@ class ParseLoader {
             "SELECT t_TableRelationships.ForeignKeyName, t_TableRelationships.PrimaryKeyName, "
             "t_TableRelationships.fk_ForeignKeyColumnID, "
             "t_TableRelationships.fk_PrimaryKeyColumnID, ForeignColumns.fk_TableID, "
-            "PrimaryColumns.fk_TableID "
+            "PrimaryColumns.fk_TableID, t_TableRelationships.DeleteRule, "
+            "t_TableRelationships.UpdateRule "
             "FROM ((t_TableRelationships "
             "INNER JOIN t_TableColumns AS ForeignColumns "
             "ON ForeignColumns.ColumnID = t_TableRelationships.fk_ForeignKeyColumnID) "
@@ -187,7 +191,8 @@ class ParseLoader {
             [&](const RecordSet& rows) {
                 if (Table* table = tables_.value(Number(rows, 4))) {
                     table->relationships.push_back({Text(rows, 0), Text(rows, 1), Number(rows, 2),
-                                                    Number(rows, 3), Number(rows, 5)});
+                                                    Number(rows, 3), Number(rows, 5), Text(rows, 6),
+                                                    Text(rows, 7)});
                 }
             });
     }
@@ -225,6 +230,73 @@ class ParseLoader {
             [&](const RecordSet& rows) {
                 if (Index* index = indexes_.value(Number(rows, 0)))
                     index->columns.push_back({Number(rows, 1), Number(rows, 2), Text(rows, 3)});
+            });
+    }
+
+    void readColumnDetails() {
+        QHash<qint32, catalogue::Column*> columns;
+        for (Table* table : std::as_const(tables_))
+            for (catalogue::Column& column : table->columns) columns.insert(column.id, &column);
+        forEachRow(
+            "SELECT t_TableColumnDetails.fk_ColumnID, t_TableColumnDetails.HasDefault, "
+            "t_TableColumnDetails.DefaultValue, t_TableColumnDetails.Extra, "
+            "t_TableColumnDetails.GenerationExpression, t_TableColumnDetails.CharacterSetName, "
+            "t_TableColumnDetails.CollationName "
+            "FROM (t_TableColumnDetails "
+            "INNER JOIN t_TableColumns ON t_TableColumns.ColumnID = "
+            "t_TableColumnDetails.fk_ColumnID) "
+            "INNER JOIN t_Tables ON t_Tables.TableID = t_TableColumns.fk_TableID "
+            "WHERE t_Tables.fk_ParseID = " +
+                parse(),
+            [&](const RecordSet& rows) {
+                catalogue::Column* column = columns.value(Number(rows, 0));
+                if (column == nullptr) return;
+                using Default = catalogue::ColumnDetails::Default;
+                catalogue::ColumnDetails& details = column->details;
+                if (Flag(rows, 1))
+                    details.defaultKind = rows.field(2).isNull() ? Default::Null : Default::Value;
+                details.defaultValue = Text(rows, 2);
+                details.extra = Text(rows, 3);
+                details.generationExpression = Text(rows, 4);
+                details.characterSet = Text(rows, 5);
+                details.collation = Text(rows, 6);
+            });
+    }
+
+    void readChecks() {
+        forEachRow(
+            "SELECT t_TableChecks.fk_TableID, t_TableChecks.CheckName, t_TableChecks.CheckClause, "
+            "t_TableChecks.CheckLevel "
+            "FROM t_TableChecks INNER JOIN t_Tables ON t_Tables.TableID = t_TableChecks.fk_TableID "
+            "WHERE t_Tables.fk_ParseID = " +
+                parse() + " ORDER BY t_TableChecks.CheckID",
+            [&](const RecordSet& rows) {
+                if (Table* table = tables_.value(Number(rows, 0)))
+                    table->checks.push_back({Text(rows, 1), Text(rows, 2), Text(rows, 3)});
+            });
+    }
+
+    // Stored one row per partition, or per subpartition; gathered back into partitions.
+    void readPartitions() {
+        forEachRow(
+            "SELECT t_TablePartitions.fk_TableID, t_TablePartitions.PartitionName, "
+            "t_TablePartitions.PartitionMethod, t_TablePartitions.PartitionExpression, "
+            "t_TablePartitions.PartitionDescription, t_TablePartitions.SubpartitionName, "
+            "t_TablePartitions.SubpartitionMethod, t_TablePartitions.SubpartitionExpression "
+            "FROM t_TablePartitions "
+            "INNER JOIN t_Tables ON t_Tables.TableID = t_TablePartitions.fk_TableID "
+            "WHERE t_Tables.fk_ParseID = " +
+                parse() + " ORDER BY t_TablePartitions.PartitionID",
+            [&](const RecordSet& rows) {
+                Table* table = tables_.value(Number(rows, 0));
+                if (table == nullptr) return;
+                catalogue::Partitioning& partitioning = table->partitioning;
+                partitioning.method = Text(rows, 2);
+                partitioning.expression = Text(rows, 3);
+                partitioning.subpartitionMethod = Text(rows, 6);
+                partitioning.subpartitionExpression = Text(rows, 7);
+                catalogue::AddPartitionRow(partitioning, Text(rows, 1), Text(rows, 4),
+                                           Text(rows, 5));
             });
     }
 

@@ -1,6 +1,7 @@
 // The tables of every database: a list page, one page per table (columns, the triggers on it,
-// its compound primary key, its indexes), the tables sections of the text and RTF reports and
-// the HTML Help index items of tables, columns and compound keys.
+// its compound primary key, its indexes, then the sections of table_page_details.cpp), the tables
+// sections of the text and RTF reports and the HTML Help index items of tables, columns and
+// compound keys.
 
 #include "catalogue/orders.h"
 #include "docbuilder/doc_builder_class.h"
@@ -8,6 +9,7 @@
 #include "docbuilder/object_page_parts.h"
 #include "docbuilder/object_pages.h"
 #include "docbuilder/output_names.h"
+#include "docbuilder/table_page_details.h"
 #include "support/cconcat.h"
 #include "support/display.h"
 #include "support/reporter.h"
@@ -28,7 +30,7 @@ const KindSections::Kind kTables{"TABLES", "Tables", "No tables were found.", "T
 class TablePageWriter {
   public:
     TablePageWriter(DocBuilderClass& builder, const Database& database, KindSections& sections)
-        : builder_(builder), database_(database), sections_(sections) {}
+        : builder_(builder), database_(database), sections_(sections), foreignKeys_(database) {}
 
     void write(const Table& table) {
         const QString pageFile = ObjectPageFileName(database_.id, "_Table_", table.id);
@@ -45,6 +47,7 @@ class TablePageWriter {
         writeTriggers(table, page);
         writeCompoundKey(table, pageFile, page);
         writeIndexes(table, page);
+        page.Cat(TableDetailSections(builder_, database_.id, table, foreignKeys_));
 
         const QString title = "Table " + qualifiedName;
         builder_.CreatePage(title, builder_.DocFolderPath(), pageFile, title, page.Text(), true);
@@ -189,6 +192,7 @@ class TablePageWriter {
     DocBuilderClass& builder_;
     const Database& database_;
     KindSections& sections_;
+    const DatabaseForeignKeys foreignKeys_;
 };
 
 }  // namespace

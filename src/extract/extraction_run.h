@@ -66,8 +66,8 @@ struct ExtractionRun {
     qint32 functionsCounted = 0;
     // The database's triggers by table, listed once per call on first use.
     std::optional<QHash<QString, QList<TriggerRow>>> triggersByTable;
-    // Indexes and comments of the database's tables by table name, read once per call on the
-    // first table stored.
+    // Indexes, comments, column details, checks and partitions of the database's tables by
+    // table name, read once per call on the first table stored.
     std::optional<QHash<QString, TableCatalogue>> tableCatalogues;
     // The parameters of the database's routines by routine type and name ("FUNCTION\nname"),
     // each list in parameter order, read once per call on the first routine stored.

@@ -11,33 +11,55 @@ namespace quorvane {
 namespace {
 
 struct ForeignKeyColumn {
-    QString fkTable, fkColumn, pkColumn, pkName, fkName;
+    QString pkTable{}, fkTable{}, fkColumn{}, pkColumn{}, pkName{}, fkName{}, deleteRule{},
+        updateRule{};
 };
 
-// Every foreign-key column pair within the database, in one statement: asked per table, the
-// catalogue would open every table of the database once for each table.
+struct ConstraintRules {
+    QString uniqueConstraint, deleteRule, updateRule;
+};
+
+// Every foreign-key column pair within the database. The column pairs and the constraints'
+// rules are two views, each read on its own filtered by its schema, and joined here: joined
+// in one statement, the server no longer looks up the schema's tables alone but reads every
+// table of every database.
 QHash<QString, QList<ForeignKeyColumn>> ForeignKeysByReferencedTable(ExtractionRun& run) {
     const QString schema = MySqlText(run.db);
-    QHash<QString, QList<ForeignKeyColumn>> keys;
+    QList<ForeignKeyColumn> pairs;
     for (OdbcRecordSet rows = run.runStatement(
-             "SELECT k.REFERENCED_TABLE_NAME AS PKTABLE_NAME, k.REFERENCED_COLUMN_NAME AS "
-             "PKCOLUMN_NAME, k.TABLE_NAME AS FKTABLE_NAME, k.COLUMN_NAME AS FKCOLUMN_NAME, "
-             "k.ORDINAL_POSITION AS KEY_SEQ, k.CONSTRAINT_NAME AS FK_NAME, "
-             "r.UNIQUE_CONSTRAINT_NAME AS PK_NAME "
-             "FROM information_schema.KEY_COLUMN_USAGE k "
-             "INNER JOIN information_schema.REFERENTIAL_CONSTRAINTS r "
-             "ON r.CONSTRAINT_SCHEMA = k.CONSTRAINT_SCHEMA AND r.TABLE_NAME = k.TABLE_NAME "
-             "AND r.CONSTRAINT_NAME = k.CONSTRAINT_NAME "
-             "WHERE k.TABLE_SCHEMA = " +
-                 schema + " AND k.REFERENCED_TABLE_SCHEMA = " + schema +
-                 " ORDER BY k.REFERENCED_TABLE_NAME, k.TABLE_NAME, k.CONSTRAINT_NAME, "
-                 "k.ORDINAL_POSITION",
+             "SELECT REFERENCED_TABLE_NAME, REFERENCED_COLUMN_NAME, TABLE_NAME, COLUMN_NAME, "
+             "CONSTRAINT_NAME FROM information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = " +
+                 schema + " AND REFERENCED_TABLE_SCHEMA = " + schema +
+                 " ORDER BY REFERENCED_TABLE_NAME, TABLE_NAME, CONSTRAINT_NAME, ORDINAL_POSITION",
              "\t\t");
          !rows.eof(); rows.moveNext()) {
-        keys[rows.field("PKTABLE_NAME").toText()].append(
-            {rows.field("FKTABLE_NAME").toText(), rows.field("FKCOLUMN_NAME").toText(),
-             rows.field("PKCOLUMN_NAME").toText(), rows.field("PK_NAME").toText(),
-             rows.field("FK_NAME").toText()});
+        pairs.append({.pkTable = rows.field(0).toText(),
+                      .fkTable = rows.field(2).toText(),
+                      .fkColumn = rows.field(3).toText(),
+                      .pkColumn = rows.field(1).toText(),
+                      .fkName = rows.field(4).toText()});
+    }
+    QHash<QString, QList<ForeignKeyColumn>> keys;
+    if (pairs.isEmpty()) return keys;  // no foreign key: its rules need not be asked for
+
+    // By referencing table and constraint name: a constraint name is unique per table only.
+    QHash<std::pair<QString, QString>, ConstraintRules> rules;
+    for (OdbcRecordSet rows = run.runStatement(
+             "SELECT TABLE_NAME, CONSTRAINT_NAME, UNIQUE_CONSTRAINT_NAME, DELETE_RULE, UPDATE_RULE "
+             "FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = " +
+                 schema,
+             "\t\t");
+         !rows.eof(); rows.moveNext()) {
+        rules.insert({rows.field(0).toText(), rows.field(1).toText()},
+                     {rows.field(2).toText(), rows.field(3).toText(), rows.field(4).toText()});
+    }
+    for (ForeignKeyColumn& pair : pairs) {
+        const auto found = rules.constFind({pair.fkTable, pair.fkName});
+        if (found == rules.constEnd()) continue;  // not a foreign key the server lists as one
+        pair.pkName = found->uniqueConstraint;
+        pair.deleteRule = found->deleteRule;
+        pair.updateRule = found->updateRule;
+        keys[pair.pkTable].append(pair);
     }
     return keys;
 }
@@ -88,9 +110,10 @@ void ExtractRelationships(ExtractionRun& run) {
             if (primaryColumn == 0 || referencingTable == 0 || referencingColumn == 0) continue;
             run.storeReturningIdentity(
                 "INSERT INTO t_TableRelationships ( fk_PrimaryKeyColumnID, fk_ForeignKeyColumnID, "
-                "PrimaryKeyName, ForeignKeyName ) values (" +
+                "PrimaryKeyName, ForeignKeyName, DeleteRule, UpdateRule ) values (" +
                 QString::number(primaryColumn) + ", " + QString::number(referencingColumn) + ", '" +
-                EscapeSQLText(key.pkName) + "', '" + EscapeSQLText(key.fkName) + "')");
+                EscapeSQLText(key.pkName) + "', '" + EscapeSQLText(key.fkName) + "', '" +
+                EscapeSQLText(key.deleteRule) + "', '" + EscapeSQLText(key.updateRule) + "')");
         }
     }
 }

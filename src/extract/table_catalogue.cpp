@@ -42,6 +42,28 @@ QString DescribeIndex(const IndexEntry& index) {
     return pieces.join(QStringLiteral("; "));
 }
 
+catalogue::ColumnDetails ColumnDetailsFrom(const std::optional<QString>& listedDefault,
+                                           const QString& extra,
+                                           const QString& generationExpression,
+                                           const QString& characterSet, const QString& collation) {
+    using Default = catalogue::ColumnDetails::Default;
+    catalogue::ColumnDetails details;
+    // A generated column is listed with a Null default it cannot have.
+    if (listedDefault && generationExpression.isEmpty()) {
+        if (listedDefault->compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
+            details.defaultKind = Default::Null;
+        } else {
+            details.defaultKind = Default::Value;
+            details.defaultValue = *listedDefault;
+        }
+    }
+    details.extra = extra.trimmed();
+    details.generationExpression = generationExpression;
+    details.characterSet = characterSet;
+    details.collation = collation;
+    return details;
+}
+
 void AddIndexPart(QList<IndexEntry>& indexes, const IndexEntry& index, const IndexPart& part) {
     // The rows of one index usually follow each other: look from the end.
     auto found = std::find_if(indexes.rbegin(), indexes.rend(),

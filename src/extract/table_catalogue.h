@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
+
+#include "catalogue/table.h"
 
 namespace quorvane {
 
@@ -26,9 +29,21 @@ struct IndexEntry {
 // What the server's catalogue tables tell about one table beyond its column listing.
 struct TableCatalogue {
     QString comment;
+    QString collation;  // the table's default collation
+    bool partitioned = false;
     QHash<QString, QString> columnComments;  // by column name; only non-empty comments
-    QList<IndexEntry> indexes;               // in the server's order
+    QHash<QString, catalogue::ColumnDetails> columnDetails;  // by column name; none empty
+    QList<IndexEntry> indexes;                               // in the server's order
+    QList<catalogue::CheckConstraint> checks;
+    catalogue::Partitioning partitioning;
 };
+
+// A column's default as the server's column listing gives it. A Null field is no default; the
+// text NULL is a Null default, for the server quotes a literal (a text 'NULL' comes quoted).
+catalogue::ColumnDetails ColumnDetailsFrom(const std::optional<QString>& listedDefault,
+                                           const QString& extra,
+                                           const QString& generationExpression,
+                                           const QString& characterSet, const QString& collation);
 
 inline const QString kPrimaryIndexName = QStringLiteral("PRIMARY");
 

@@ -1,6 +1,6 @@
-// Indexes, primary keys and comments of every table of the database, each kind read with one
-// statement for the whole database: asked per table, the server would open every table of the
-// database once for each table.
+// Indexes, primary keys, comments, column details, checks and partitions of every table of the
+// database, each kind read with one statement for the whole database: asked per table, the
+// server would open every table of the database once for each table.
 
 #include "extract/extraction_run.h"
 
@@ -39,24 +39,100 @@ void ReadIndexes(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
     }
 }
 
-void ReadComments(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
-    const QString schema = MySqlText(run.db);
+std::optional<QString> OptionalText(const OdbcRecordSet& rows, int field) {
+    if (field < 0 || rows.field(field).isNull()) return std::nullopt;
+    return rows.field(field).toText();
+}
+
+QString TextOf(const OdbcRecordSet& rows, int field) {
+    return field < 0 ? QString() : rows.field(field).toText();
+}
+
+// Comments, collations and whether each table is partitioned, with one statement.
+void ReadTables(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
     for (OdbcRecordSet rows =
-             run.runStatement("SELECT TABLE_NAME, TABLE_COMMENT FROM information_schema.TABLES "
-                              "WHERE TABLE_SCHEMA = " +
-                                  schema + " AND TABLE_TYPE <> 'VIEW' AND TABLE_COMMENT <> ''",
+             run.runStatement("SELECT TABLE_NAME, TABLE_COMMENT, TABLE_COLLATION, CREATE_OPTIONS "
+                              "FROM information_schema.TABLES WHERE TABLE_SCHEMA = " +
+                                  MySqlText(run.db) + " AND TABLE_TYPE <> 'VIEW'",
                               "\t\t");
          !rows.eof(); rows.moveNext()) {
-        tables[rows.field(0).toText()].comment = rows.field(1).toText();
+        TableCatalogue& table = tables[rows.field(0).toText()];
+        table.comment = rows.field(1).toText();
+        table.collation = rows.field(2).toText();
+        table.partitioned = rows.field(3).toText().contains("partitioned", Qt::CaseInsensitive);
     }
+}
+
+// Comments and details of every column. Every field: the generation expression is a field
+// only some servers have.
+void ReadColumns(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
+    OdbcRecordSet rows = run.runStatement(
+        "SELECT * FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = " + MySqlText(run.db),
+        "\t\t");
+    const int tableField = rows.fieldIndex("TABLE_NAME");
+    const int columnField = rows.fieldIndex("COLUMN_NAME");
+    const int commentField = rows.fieldIndex("COLUMN_COMMENT");
+    const int defaultField = rows.fieldIndex("COLUMN_DEFAULT");
+    const int extraField = rows.fieldIndex("EXTRA");
+    const int generationField = rows.fieldIndex("GENERATION_EXPRESSION");
+    const int characterSetField = rows.fieldIndex("CHARACTER_SET_NAME");
+    const int collationField = rows.fieldIndex("COLLATION_NAME");
+    for (; !rows.eof(); rows.moveNext()) {
+        const auto found = tables.find(TextOf(rows, tableField));
+        if (found == tables.end()) continue;  // a view's column
+        const QString column = TextOf(rows, columnField);
+        if (const QString comment = TextOf(rows, commentField); !comment.isEmpty())
+            found->columnComments.insert(column, comment);
+        catalogue::ColumnDetails details =
+            ColumnDetailsFrom(OptionalText(rows, defaultField), TextOf(rows, extraField),
+                              TextOf(rows, generationField), TextOf(rows, characterSetField),
+                              TextOf(rows, collationField));
+        if (!details.empty()) found->columnDetails.insert(column, std::move(details));
+    }
+}
+
+// Servers without check constraints reject the statement: logged, and the tables get none.
+void ReadChecks(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
+    OdbcRecordSet rows = run.runStatement(
+        "SELECT * FROM information_schema.CHECK_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = " +
+            MySqlText(run.db),
+        "\t\t");
+    const int tableField = rows.fieldIndex("TABLE_NAME");
+    const int nameField = rows.fieldIndex("CONSTRAINT_NAME");
+    const int clauseField = rows.fieldIndex("CHECK_CLAUSE");
+    const int levelField = rows.fieldIndex("LEVEL");
+    for (; !rows.eof(); rows.moveNext()) {
+        const auto found = tables.find(TextOf(rows, tableField));
+        if (found == tables.end()) continue;
+        found->checks.append(
+            {TextOf(rows, nameField), TextOf(rows, clauseField), TextOf(rows, levelField)});
+    }
+}
+
+// Asked only for the tables the table listing calls partitioned: the partition listing opens
+// every table it covers.
+void ReadPartitions(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
+    QStringList partitioned;
+    for (auto table = tables.cbegin(); table != tables.cend(); ++table)
+        if (table->partitioned) partitioned << MySqlText(table.key());
+    if (partitioned.isEmpty()) return;
+    partitioned.sort();
     for (OdbcRecordSet rows = run.runStatement(
-             "SELECT TABLE_NAME, COLUMN_NAME, COLUMN_COMMENT FROM information_schema.COLUMNS "
-             "WHERE TABLE_SCHEMA = " +
-                 schema + " AND COLUMN_COMMENT <> ''",
+             "SELECT TABLE_NAME, PARTITION_NAME, SUBPARTITION_NAME, PARTITION_METHOD, "
+             "SUBPARTITION_METHOD, PARTITION_EXPRESSION, SUBPARTITION_EXPRESSION, "
+             "PARTITION_DESCRIPTION FROM information_schema.PARTITIONS WHERE TABLE_SCHEMA = " +
+                 MySqlText(run.db) + " AND TABLE_NAME IN (" + partitioned.join(", ") +
+                 ") AND PARTITION_NAME IS NOT NULL ORDER BY TABLE_NAME, "
+                 "PARTITION_ORDINAL_POSITION, SUBPARTITION_ORDINAL_POSITION",
              "\t\t");
          !rows.eof(); rows.moveNext()) {
-        tables[rows.field(0).toText()].columnComments.insert(rows.field(1).toText(),
-                                                             rows.field(2).toText());
+        catalogue::Partitioning& partitioning = tables[rows.field(0).toText()].partitioning;
+        partitioning.method = rows.field(3).toText();
+        partitioning.subpartitionMethod = rows.field(4).toText();
+        partitioning.expression = rows.field(5).toText();
+        partitioning.subpartitionExpression = rows.field(6).toText();
+        catalogue::AddPartitionRow(partitioning, rows.field(1).toText(), rows.field(7).toText(),
+                                   rows.field(2).toText());
     }
 }
 
@@ -65,8 +141,11 @@ void ReadComments(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
 const TableCatalogue& TableCatalogueOf(ExtractionRun& run, const QString& table) {
     if (!run.tableCatalogues) {
         QHash<QString, TableCatalogue>& tables = run.tableCatalogues.emplace();
+        ReadTables(run, tables);
+        ReadColumns(run, tables);
         ReadIndexes(run, tables);
-        if (run.project().DocumentTableColumnDescriptions) ReadComments(run, tables);
+        ReadChecks(run, tables);
+        ReadPartitions(run, tables);
     }
     static const TableCatalogue kNothingListed;
     const auto found = run.tableCatalogues->constFind(table);

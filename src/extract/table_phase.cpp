@@ -27,15 +27,63 @@ qint32 PrimaryKeySequence(const IndexEntry* primaryKey, const QString& column) {
     return 0;
 }
 
+QString NullableText(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("Null") : "'" + EscapeSQLText(text) + "'";
+}
+
+void StoreColumnDetails(ExtractionRun& run, qint32 columnID,
+                        const catalogue::ColumnDetails& details) {
+    using Default = catalogue::ColumnDetails::Default;
+    run.store(
+        "INSERT INTO t_TableColumnDetails ( fk_ColumnID, HasDefault, DefaultValue, Extra, "
+        "GenerationExpression, CharacterSetName, CollationName ) values (" +
+        QString::number(columnID) + ", " +
+        (details.defaultKind == Default::None ? QStringLiteral("0") : QStringLiteral("1")) + ", " +
+        (details.defaultKind == Default::Value ? "'" + EscapeSQLText(details.defaultValue) + "'"
+                                               : QStringLiteral("Null")) +
+        ", " + NullableText(details.extra) + ", " + NullableText(details.generationExpression) +
+        ", " + NullableText(details.characterSet) + ", " + NullableText(details.collation) + ")");
+}
+
+// Check constraints, and the partitions one row per partition or subpartition.
+void StoreChecksAndPartitions(ExtractionRun& run, qint32 tableID, const TableCatalogue& listed) {
+    const QString table = QString::number(tableID);
+    for (const catalogue::CheckConstraint& check : listed.checks) {
+        run.store(
+            "INSERT INTO t_TableChecks ( fk_TableID, CheckName, CheckClause, CheckLevel ) "
+            "values (" +
+            table + ", '" + EscapeSQLText(check.name) + "', '" + EscapeSQLText(check.clause) +
+            "', " + NullableText(check.level) + ")");
+    }
+    const catalogue::Partitioning& partitioning = listed.partitioning;
+    const auto storePartition = [&](const catalogue::Partition& partition,
+                                    const QString& subpartition) {
+        run.store(
+            "INSERT INTO t_TablePartitions ( fk_TableID, PartitionName, PartitionMethod, "
+            "PartitionExpression, PartitionDescription, SubpartitionName, SubpartitionMethod, "
+            "SubpartitionExpression ) values (" +
+            table + ", '" + EscapeSQLText(partition.name) + "', " +
+            NullableText(partitioning.method) + ", " + NullableText(partitioning.expression) +
+            ", " + NullableText(partition.description) + ", " + NullableText(subpartition) + ", " +
+            NullableText(partitioning.subpartitionMethod) + ", " +
+            NullableText(partitioning.subpartitionExpression) + ")");
+    };
+    for (const catalogue::Partition& partition : partitioning.partitions) {
+        if (partition.subpartitions.empty()) storePartition(partition, {});
+        for (const QString& subpartition : partition.subpartitions)
+            storePartition(partition, subpartition);
+    }
+}
+
 // Stores the table's columns; gives the identities of those that an index names, which its
 // index rows refer to.
 QHash<QString, qint32> ExtractColumns(ExtractionRun& run, const QString& table, qint32 tableID,
-                                      const TableCatalogue& details) {
+                                      const TableCatalogue& listed) {
     QHash<QString, qint32> indexedColumnIDs;
-    for (const IndexEntry& index : details.indexes)
+    for (const IndexEntry& index : listed.indexes)
         for (const IndexPart& part : index.parts)
             if (!part.column.isEmpty()) indexedColumnIDs.insert(part.column, 0);
-    const IndexEntry* primaryKey = PrimaryKeyOf(details);
+    const IndexEntry* primaryKey = PrimaryKeyOf(listed);
     const bool describe = run.project().DocumentTableColumnDescriptions;
     run.log("\t\tExtracting table columns from database '" + VisibleControlCharacters(run.db) +
             "' table '" + VisibleControlCharacters(table) + "'\r\n");
@@ -54,7 +102,7 @@ QHash<QString, qint32> ExtractColumns(ExtractionRun& run, const QString& table, 
             typeText.toUpper().contains("IDENTITY") ||
             rows.field("Extra").toText().contains("auto_increment", Qt::CaseInsensitive);
         const qint32 keySequence = primary ? PrimaryKeySequence(primaryKey, columnName) : 0;
-        const QString description = describe ? details.columnComments.value(columnName) : QString();
+        const QString description = describe ? listed.columnComments.value(columnName) : QString();
         const qint32 length = ColumnLength(typeText);
         run.item(run.db + ".." + table + "." + columnName);
         run.log("\t\t\tFound table column '" + VisibleControlCharacters(columnName) + "'\r\n");
@@ -65,13 +113,18 @@ QHash<QString, qint32> ExtractColumns(ExtractionRun& run, const QString& table, 
             SqlFlag(primary) + ", " + QString::number(keySequence) + ", " +
             QString::number(length) + ", '" + EscapeSQLText(typeText) + "', '" +
             EscapeSQLText(columnName) + "', '" + EscapeSQLText(description) + "')";
-        // Only an indexed column's identity is asked for: the others need no second statement.
-        if (const auto indexed = indexedColumnIDs.find(columnName);
-            indexed != indexedColumnIDs.end()) {
-            *indexed = run.storeReturningIdentity(insert);
-        } else {
+        // Only the identity of an indexed column, or of one with details, is asked for: the
+        // others need no second statement.
+        const auto details = listed.columnDetails.constFind(columnName);
+        const bool hasDetails = details != listed.columnDetails.constEnd();
+        const auto indexed = indexedColumnIDs.find(columnName);
+        if (indexed == indexedColumnIDs.end() && !hasDetails) {
             run.store(insert);
+            continue;
         }
+        const qint32 columnID = run.storeReturningIdentity(insert);
+        if (indexed != indexedColumnIDs.end()) *indexed = columnID;
+        if (hasDetails) StoreColumnDetails(run, columnID, *details);
     }
     run.log("\r\n");
     return indexedColumnIDs;
@@ -141,14 +194,15 @@ void StoreTable(ExtractionRun& run, const QString& name) {
     run.item(run.db + ".." + name);
     const qint32 tableID = run.storeReturningIdentity(
         "INSERT INTO t_Tables ( fk_ParseID, fk_DatabaseID, TableName, TableOwner, PrimaryKeyName, "
-        "TableDescription ) values (" +
+        "TableDescription, TableCollation ) values (" +
         QString::number(run.parseID) + ", " + QString::number(run.databaseID) + ", '" +
         EscapeSQLText(name) + "', 'owner', '" +
         EscapeSQLText(primaryKey ? primaryKey->name : QString()) + "', '" +
-        EscapeSQLText(description) + "')");
+        EscapeSQLText(description) + "', " + NullableText(details.collation) + ")");
     if (run.stopped()) return;
     const QHash<QString, qint32> columnIDs = ExtractColumns(run, name, tableID, details);
     if (!run.stopped()) StoreIndexes(run, tableID, details, columnIDs);
+    if (!run.stopped()) StoreChecksAndPartitions(run, tableID, details);
     if (run.project().DocumentTriggers && kVersionAtLeast51 && !run.stopped()) {
         ExtractTriggers(run, name, tableID);
     }

@@ -31,6 +31,30 @@ Parse OneRoutine(const QStringList& parameterTypes) {
     return parse;
 }
 
+// Customers and Orders, whose customer_id references Customers.id with the rules given.
+Parse WithForeignKey(const QString& deleteRule, const QString& updateRule) {
+    Table customers{1, "Customers"};
+    customers.columns.push_back({10, "id", "int(11)", 11});
+    Table orders{2, "Orders"};
+    orders.columns.push_back({20, "customer_id", "int(11)", 11});
+    orders.relationships.push_back({"fk_customer", "PRIMARY", 20, 10, 1, deleteRule, updateRule});
+    Parse parse = OneTable(std::move(customers));
+    parse.databases[0].tables.push_back(std::move(orders));
+    return parse;
+}
+
+Parse WithColumnDetails(const ColumnDetails& details) {
+    Table table = WithColumns({"id"});
+    table.columns[0].details = details;
+    return OneTable(std::move(table));
+}
+
+Parse PartitionedBy(const QString& method, const std::vector<Partition>& partitions) {
+    Table table = WithColumns({"id"});
+    table.partitioning = {method, "`id`", {}, {}, partitions};
+    return OneTable(std::move(table));
+}
+
 // Cases the stored fixture cannot hold: what the DataStore keeps no rows for, and orders.
 TEST(ParseDiff, ComparesWhatTheModelHolds) {
     Table checked = WithColumns({"id"});
@@ -58,11 +82,32 @@ TEST(ParseDiff, ComparesWhatTheModelHolds) {
         {"unnamed parameters are matched in turn", OneRoutine({"int", "int"}),
          OneRoutine({"int", "bigint"}),
          "database Sales\n  function tax\n    parameter : type \"int\" -> \"bigint\"\n"},
+        {"a foreign key's rules", WithForeignKey("CASCADE", "RESTRICT"),
+         WithForeignKey("SET NULL", "RESTRICT"),
+         "database Sales\n  table Orders\n    foreign key fk_customer: on delete \"CASCADE\" -> "
+         "\"SET NULL\"\n"},
+        {"a Null default is not no default", WithColumnDetails({}),
+         WithColumnDetails({.defaultKind = ColumnDetails::Default::Null}),
+         "database Sales\n  table Orders\n    column id: default \"\" -> \"NULL\"\n"},
+        {"a Null default is not the text NULL",
+         WithColumnDetails({.defaultKind = ColumnDetails::Default::Null}),
+         WithColumnDetails(
+             {.defaultKind = ColumnDetails::Default::Value, .defaultValue = "'NULL'"}),
+         "database Sales\n  table Orders\n    column id: default \"NULL\" -> \"'NULL'\"\n"},
+        {"extra attributes and collation",
+         WithColumnDetails({.extra = "VIRTUAL GENERATED", .collation = "latin1_swedish_ci"}),
+         WithColumnDetails({.extra = "STORED GENERATED", .collation = "utf8mb4_bin"}),
+         "database Sales\n  table Orders\n    column id: extra \"VIRTUAL GENERATED\" -> "
+         "\"STORED GENERATED\"\n    column id: collation \"latin1_swedish_ci\" -> "
+         "\"utf8mb4_bin\"\n"},
+        {"a partition added", PartitionedBy("RANGE", {{"p0", "10", {}}}),
+         PartitionedBy("RANGE", {{"p0", "10", {}}, {"p1", "MAXVALUE", {}}}),
+         "database Sales\n  table Orders\n    partitioning changed\n      + p1: MAXVALUE\n"},
         {"equal", OneTable(checked), OneTable(checked), "No changes\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DiffText(CompareParses(c.from, c.to)), c.text);
+        EXPECT_EQ(DiffText(CompareParses(c.from, c.to)).toStdString(), c.text.toStdString());
     }
 }
 

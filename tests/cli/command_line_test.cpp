@@ -105,7 +105,7 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
         {"t_Parses", {"ParseID", "fk_ProjectID", "ParseDate", "ExtractionErrorCount"}},
         {"t_Tables",
          {"TableID", "fk_ParseID", "fk_DatabaseID", "TableName", "TableOwner", "PrimaryKeyName",
-          "TableDescription"}},
+          "TableDescription", "TableCollation"}},
         {"t_TableColumns",
          {"ColumnID", "fk_TableID", "IsNullable", "IsIdentity", "IsPrimaryKey",
           "PrimaryKeySequence", "Length", "TypeName", "ColumnName", "ColumnDescription"}},
@@ -113,7 +113,8 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
          {"TriggerID", "fk_TableID", "TriggerName", "TriggerOwner", "IsInsert", "IsUpdate",
           "IsDelete", "TriggerDescription", "TriggerText"}},
         {"t_TableRelationships",
-         {"fk_PrimaryKeyColumnID", "fk_ForeignKeyColumnID", "PrimaryKeyName", "ForeignKeyName"}},
+         {"fk_PrimaryKeyColumnID", "fk_ForeignKeyColumnID", "PrimaryKeyName", "ForeignKeyName",
+          "DeleteRule", "UpdateRule"}},
         {"t_Views",
          {"ViewID", "fk_ParseID", "fk_DatabaseID", "ViewName", "ViewOwner", "ViewText",
           "ViewDescription"}},
@@ -152,8 +153,16 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
           "JobScheduleFrequencyInterval", "JobScheduleDescription", "JobScheduleCreateDate",
           "JobScheduleStartDate", "JobScheduleEndDate", "JobScheduleStartTime",
           "JobScheduleEndTime", "JobScheduleIsEnabled"}},
+        {"t_TableColumnDetails",
+         {"ColumnDetailID", "fk_ColumnID", "HasDefault", "DefaultValue", "Extra",
+          "GenerationExpression", "CharacterSetName", "CollationName"}},
+        {"t_TableChecks", {"CheckID", "fk_TableID", "CheckName", "CheckClause", "CheckLevel"}},
+        {"t_TablePartitions",
+         {"PartitionID", "fk_TableID", "PartitionName", "PartitionMethod", "PartitionExpression",
+          "PartitionDescription", "SubpartitionName", "SubpartitionMethod",
+          "SubpartitionExpression"}},
     };
-    EXPECT_EQ(expected.size(), 20u);
+    EXPECT_EQ(expected.size(), 23u);
     EXPECT_EQ(ReadSchema(file), expected);
 }
 

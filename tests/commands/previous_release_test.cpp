@@ -75,6 +75,9 @@ TEST(PreviousRelease, ItsDataStoreIsUpgradedKeepsEveryRowAndItsParseDocuments) {
     ASSERT_FALSE(ordersPage.isEmpty());
     EXPECT_TRUE(ordersPage.contains("Indexes on this table"));
     EXPECT_TRUE(ordersPage.contains(">customer_id<"));
+    // Its foreign key, stored before rules were, still shows, with no rule to tell.
+    EXPECT_TRUE(ordersPage.contains("<h2>Relationships</h2>"));
+    EXPECT_TRUE(ordersPage.contains(">fk_orders_customer<"));
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ QString Text(const QString& value) { return "'" + EscapeSQLText(value) + "'"; }
 
 QString Number(qint32 value) { return QString::number(value); }
 
+// Null for an empty text, as extraction leaves a value the server does not give.
+QString OptionalText(const QString& value) {
+    return value.isEmpty() ? QStringLiteral("Null") : Text(value);
+}
+
 }  // namespace
 
 ParseSeed::ParseSeed(DataStoreAccess& dataStore, const QString& projectName)
@@ -112,12 +117,49 @@ qint32 ParseSeed::trigger(qint32 tableID, const SeedTrigger& trigger) {
 }
 
 qint32 ParseSeed::relationship(qint32 primaryKeyColumnID, qint32 foreignKeyColumnID,
-                               const QString& primaryKeyName, const QString& foreignKeyName) {
+                               const QString& primaryKeyName, const QString& foreignKeyName,
+                               const QString& deleteRule, const QString& updateRule) {
     return insert(
         "INSERT INTO t_TableRelationships (fk_PrimaryKeyColumnID, fk_ForeignKeyColumnID, "
-        "PrimaryKeyName, ForeignKeyName) VALUES (" +
+        "PrimaryKeyName, ForeignKeyName, DeleteRule, UpdateRule) VALUES (" +
         Number(primaryKeyColumnID) + ", " + Number(foreignKeyColumnID) + ", " +
-        Text(primaryKeyName) + ", " + Text(foreignKeyName) + ")");
+        Text(primaryKeyName) + ", " + Text(foreignKeyName) + ", " + OptionalText(deleteRule) +
+        ", " + OptionalText(updateRule) + ")");
+}
+
+qint32 ParseSeed::columnDetails(qint32 columnID, const SeedColumnDetails& details) {
+    return insert(
+        "INSERT INTO t_TableColumnDetails (fk_ColumnID, HasDefault, DefaultValue, Extra, "
+        "GenerationExpression, CharacterSetName, CollationName) VALUES (" +
+        Number(columnID) + ", " + Number(details.hasDefault ? 1 : 0) + ", " +
+        (details.defaultValue ? Text(*details.defaultValue) : QStringLiteral("Null")) + ", " +
+        Text(details.extra) + ", " + Text(details.generationExpression) + ", " +
+        Text(details.characterSet) + ", " + Text(details.collation) + ")");
+}
+
+qint32 ParseSeed::check(qint32 tableID, const QString& name, const QString& clause,
+                        const QString& level) {
+    return insert(
+        "INSERT INTO t_TableChecks (fk_TableID, CheckName, CheckClause, CheckLevel) "
+        "VALUES (" +
+        Number(tableID) + ", " + Text(name) + ", " + Text(clause) + ", " + Text(level) + ")");
+}
+
+qint32 ParseSeed::partition(qint32 tableID, const SeedPartition& partition) {
+    return insert(
+        "INSERT INTO t_TablePartitions (fk_TableID, PartitionName, PartitionMethod, "
+        "PartitionExpression, PartitionDescription, SubpartitionName, SubpartitionMethod, "
+        "SubpartitionExpression) VALUES (" +
+        Number(tableID) + ", " + Text(partition.name) + ", " + Text(partition.method) + ", " +
+        Text(partition.expression) + ", " + Text(partition.description) + ", " +
+        Text(partition.subpartitionName) + ", " + Text(partition.subpartitionMethod) + ", " +
+        Text(partition.subpartitionExpression) + ")");
+}
+
+void ParseSeed::tableCollation(qint32 tableID, const QString& collation) {
+    EXPECT_TRUE(ConnectedDataStore(dataStore_)
+                    .ExecuteSQL("UPDATE t_Tables SET TableCollation = " + Text(collation) +
+                                " WHERE TableID = " + Number(tableID)));
 }
 
 qint32 ParseSeed::index(qint32 tableID, const QString& name, const QString& description) {

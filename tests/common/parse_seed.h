@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "datastore/project_settings.h"
 
@@ -29,6 +30,28 @@ struct SeedTrigger {
     bool onUpdate = false;
     bool onDelete = false;
     QString text = {};
+};
+
+// What extraction stores of a column beyond its type; hasDefault with no defaultValue is a Null
+// default.
+struct SeedColumnDetails {
+    bool hasDefault = false;
+    std::optional<QString> defaultValue = {};
+    QString extra = {};
+    QString generationExpression = {};
+    QString characterSet = {};
+    QString collation = {};
+};
+
+// One row of a table's partition listing: a partition, or one subpartition of it.
+struct SeedPartition {
+    QString name;
+    QString method;
+    QString expression = {};
+    QString description = {};
+    QString subpartitionName = {};
+    QString subpartitionMethod = {};
+    QString subpartitionExpression = {};
 };
 
 // A routine parameter; direction is the stored column type word ("Input", "Return Value", ...).
@@ -61,7 +84,13 @@ class ParseSeed {
     qint32 trigger(qint32 tableID, const QString& name);
     qint32 trigger(qint32 tableID, const SeedTrigger& trigger);
     qint32 relationship(qint32 primaryKeyColumnID, qint32 foreignKeyColumnID,
-                        const QString& primaryKeyName, const QString& foreignKeyName);
+                        const QString& primaryKeyName, const QString& foreignKeyName,
+                        const QString& deleteRule = {}, const QString& updateRule = {});
+    qint32 columnDetails(qint32 columnID, const SeedColumnDetails& details);
+    qint32 check(qint32 tableID, const QString& name, const QString& clause,
+                 const QString& level = {});
+    qint32 partition(qint32 tableID, const SeedPartition& partition);
+    void tableCollation(qint32 tableID, const QString& collation);
     qint32 index(qint32 tableID, const QString& name, const QString& description = {});
     qint32 indexColumn(qint32 indexID, qint32 columnID);
     // Another parse of the same project, dated later, whose extraction counted extractionErrors

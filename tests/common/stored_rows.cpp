@@ -22,7 +22,10 @@ const QStringList kSnapshotTables = {"t_Tables",
                                      "t_Packages",
                                      "t_Jobs",
                                      "t_JobSteps",
-                                     "t_JobSchedules"};
+                                     "t_JobSchedules",
+                                     "t_TableColumnDetails",
+                                     "t_TableChecks",
+                                     "t_TablePartitions"};
 
 const QStringList kDataStoreTables =
     QStringList{"t_Connections", "t_Projects", "t_Databases", "t_Parses"} + kSnapshotTables;
@@ -58,6 +61,9 @@ constexpr Link kLinks[] = {
     {"t_StoredProcedureColumns", "fk_StoredProcedureID", "t_StoredProcedures", "StoredProcedureID"},
     {"t_JobSteps", "fk_JobID", "t_Jobs", "JobID"},
     {"t_JobSchedules", "fk_JobID", "t_Jobs", "JobID"},
+    {"t_TableColumnDetails", "fk_ColumnID", "t_TableColumns", "ColumnID"},
+    {"t_TableChecks", "fk_TableID", "t_Tables", "TableID"},
+    {"t_TablePartitions", "fk_TableID", "t_Tables", "TableID"},
 };
 
 qint32 Insert(DataStoreAccess& dataStore, const QString& statement) {
@@ -77,6 +83,9 @@ void SeedOneRowOfEachKind(ParseSeed& seed, DataStoreAccess& dataStore, qint32 da
     seed.trigger(table, "orders_ai");
     seed.relationship(key, reference, "PRIMARY", "fk_parent");
     seed.indexColumn(seed.index(table, "ix_parent"), reference);
+    seed.columnDetails(reference, {.hasDefault = true});
+    seed.check(table, "parent_not_self", "parent_id <> id");
+    seed.partition(table, {"p0", "HASH", "id"});
     seed.viewColumn(seed.view(databaseID, "open_orders"), {"id"});
     seed.parameter(seed.routine(databaseID, "close_order", false), {"order_id"});
     Insert(dataStore, "INSERT INTO t_Schemas (fk_ParseID, fk_DatabaseID, SchemaName) VALUES (" +

@@ -55,7 +55,10 @@ TEST(DataStoreUpgrade, AFileOfTheFirstLayoutGetsEveryLaterIndexAndColumnAndKeeps
             "INSERT INTO t_Parses (fk_ProjectID) VALUES (1);"
             "INSERT INTO t_Jobs (fk_ParseID, JobName) VALUES (1, 'backup');"
             "INSERT INTO t_JobSteps (fk_JobID, JobStepName) VALUES (1, 'dump');"
-            "INSERT INTO t_TableIndexColumns (fk_IndexID, fk_ColumnID) VALUES (4, 9);"));
+            "INSERT INTO t_TableIndexColumns (fk_IndexID, fk_ColumnID) VALUES (4, 9);"
+            "INSERT INTO t_Tables (fk_ParseID, TableName) VALUES (1, 'orders');"
+            "INSERT INTO t_TableRelationships (fk_PrimaryKeyColumnID, fk_ForeignKeyColumnID, "
+            "ForeignKeyName) VALUES (3, 7, 'fk_customer');"));
     }
     ASSERT_NE(Rows(older, kLayout), Rows(current, kLayout));
 
@@ -68,6 +71,14 @@ TEST(DataStoreUpgrade, AFileOfTheFirstLayoutGetsEveryLaterIndexAndColumnAndKeeps
     EXPECT_EQ(Rows(older, "SELECT fk_JobID, JobStepName FROM t_JobSteps"), QStringList{"1|dump"});
     EXPECT_EQ(Rows(older, "SELECT fk_IndexID, fk_ColumnID FROM t_TableIndexColumns"),
               QStringList{"4|9"});
+    // Rows older than a column have it Null.
+    EXPECT_EQ(Rows(older, "SELECT TableName, coalesce(TableCollation, '-') FROM t_Tables"),
+              QStringList{"orders|-"});
+    EXPECT_EQ(
+        Rows(older,
+             "SELECT fk_PrimaryKeyColumnID, fk_ForeignKeyColumnID, ForeignKeyName, "
+             "coalesce(DeleteRule, '-'), coalesce(UpdateRule, '-') FROM t_TableRelationships"),
+        QStringList{"3|7|fk_customer|-|-"});
 }
 
 }  // namespace

@@ -333,7 +333,7 @@ TEST(ParseLoader, StatementsDoNotGrowWithTheParse) {
         return ReadFileText(log).count("DATASTORE: GetRecordSet(");
     };
     const qsizetype small = statementsToLoad(1, 1);
-    EXPECT_LE(small, 12);
+    EXPECT_LE(small, 15);
     EXPECT_EQ(statementsToLoad(3, 20), small);
 }
 

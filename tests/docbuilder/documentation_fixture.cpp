@@ -91,7 +91,43 @@ QList<FixtureDatabase> DocumentationFixture() {
     };
 }
 
+namespace {
+
+// A foreign key with rules, column details, a check and a partitioned table, on tables of the
+// shop; tableIDs and columnIDs by "table" and "table.column".
+void SeedTableDetails(ParseSeed& seed, const QHash<QString, qint32>& tableIDs,
+                      const QHash<QString, qint32>& columnIDs) {
+    seed.relationship(columnIDs["customers.id"], columnIDs["orders.customer_id"], "PRIMARY",
+                      "fk_orders_customer <&>", "CASCADE", "RESTRICT");
+    seed.tableCollation(tableIDs["customers"], "utf8mb4_general_ci");
+    seed.columnDetails(columnIDs["customers.name"], {.hasDefault = true,
+                                                     .defaultValue = "'anon & <none>'",
+                                                     .characterSet = "latin1",
+                                                     .collation = "latin1_swedish_ci"});
+    seed.columnDetails(
+        columnIDs["customers.e-mail <primary>"],
+        {.hasDefault = true, .characterSet = "utf8mb4", .collation = "utf8mb4_general_ci"});
+    seed.columnDetails(columnIDs["orders.total"],
+                       {.extra = "STORED GENERATED", .generationExpression = "`line` * 2"});
+    seed.columnDetails(columnIDs["orders.line"], {.hasDefault = true,
+                                                  .defaultValue = "current_timestamp()",
+                                                  .extra = "on update current_timestamp()"});
+    seed.check(tableIDs["orders"], "total_positive", "`total` >= 0 AND note <> 'a<b' -- sum",
+               "Table");
+    for (const char* partition : {"p_2020", "p_rest"}) {
+        const QString name = partition;
+        for (const char* sub : {"sp0", "sp1"}) {
+            seed.partition(tableIDs["prices|old"],
+                           {name, "RANGE", "year(`from`)", name == "p_2020" ? "2020" : "MAXVALUE",
+                            name + sub, "HASH", "`id`"});
+        }
+    }
+}
+
+}  // namespace
+
 void SeedDocumentationFixture(TestContext& t, ParseSeed& seed) {
+    QHash<QString, qint32> shopTables, shopColumns;
     QHash<QString, qint32> connections;
     for (const FixtureDatabase& database : DocumentationFixture()) {
         if (!connections.contains(database.server))
@@ -104,6 +140,11 @@ void SeedDocumentationFixture(TestContext& t, ParseSeed& seed) {
             QHash<QString, qint32> columnIDs;
             for (const SeedColumn& column : table.columns)
                 columnIDs[column.name] = seed.column(tableID, column);
+            if (database.name == "shop") {
+                shopTables[table.name] = tableID;
+                for (auto column = columnIDs.cbegin(); column != columnIDs.cend(); ++column)
+                    shopColumns[table.name + '.' + column.key()] = column.value();
+            }
             for (const SeedTrigger& trigger : table.triggers) seed.trigger(tableID, trigger);
             for (const FixtureIndex& index : table.indexes) {
                 const qint32 indexID = seed.index(tableID, index.name, index.description);
@@ -122,6 +163,7 @@ void SeedDocumentationFixture(TestContext& t, ParseSeed& seed) {
                 seed.parameter(routineID, parameter);
         }
     }
+    SeedTableDetails(seed, shopTables, shopColumns);
     // A nullable flag that the DataStore holds no value for.
     ConnectedDataStore(t.dataStore())
         .ExecuteSQL("UPDATE t_TableColumns SET IsNullable = NULL WHERE ColumnName = 'line'");

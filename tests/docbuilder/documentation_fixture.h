@@ -55,7 +55,9 @@ struct FixtureDatabase {
 // characters, an apostrophe, a "|", Greek and CJK; a column that is identity and primary key,
 // a three-column primary key stored out of key order, indexes on one and two columns, lengths
 // of 0, a nullable flag the DataStore holds no value for, triggers on several events, and
-// sources with comments, markup characters, tabs and bare line feeds.
+// sources with comments, markup characters, tabs and bare line feeds; a foreign key with rules,
+// column defaults, extra attributes and a collation of their own, a check constraint and a
+// table partitioned with subpartitions.
 QList<FixtureDatabase> DocumentationFixture();
 
 // Writes the fixture into the DataStore as one parse of seed's project.

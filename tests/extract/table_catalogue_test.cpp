@@ -81,5 +81,31 @@ TEST(AddIndexPart, GathersRowsByIndexInServerOrderWithPartsInKeyOrder) {
     EXPECT_EQ(PrimaryKeyOf(table)->parts.size(), 3);
 }
 
+TEST(ColumnDetailsFrom, TellsNoDefaultANullDefaultAndTheTextNullApart) {
+    using Default = catalogue::ColumnDetails::Default;
+    const struct {
+        const char* label;
+        std::optional<QString> listed;
+        const char* generation;
+        Default kind;
+        const char* value;
+    } cases[] = {
+        {"no default", std::nullopt, "", Default::None, ""},
+        {"a Null default", "NULL", "", Default::Null, ""},
+        {"the text NULL comes quoted", "'NULL'", "", Default::Value, "'NULL'"},
+        {"an empty text", "''", "", Default::Value, "''"},
+        {"an expression", "current_timestamp()", "", Default::Value, "current_timestamp()"},
+        {"a generated column has none", "NULL", "`a` * 2", Default::None, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const catalogue::ColumnDetails details =
+            ColumnDetailsFrom(c.listed, " on update current_timestamp() ", c.generation, {}, {});
+        EXPECT_EQ(details.defaultKind, c.kind);
+        EXPECT_EQ(details.defaultValue.toStdString(), c.value);
+        EXPECT_EQ(details.extra.toStdString(), "on update current_timestamp()");
+    }
+}
+
 }  // namespace
 }  // namespace quorvane
