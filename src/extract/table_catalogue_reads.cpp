@@ -91,8 +91,19 @@ void ReadColumns(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
     }
 }
 
-// Servers without check constraints reject the statement: logged, and the tables get none.
+// Whether the server lists check constraints: MySQL before 8.0.16 and MariaDB before 10.2.22
+// have no such view, and asking it there would count an error against every extraction.
+bool ServerListsChecks(ExtractionRun& run) {
+    const OdbcRecordSet rows = run.runStatement(
+        "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_NAME = 'CHECK_CONSTRAINTS' "
+        "AND TABLE_SCHEMA = 'information_schema'",
+        "\t\t");
+    return !rows.eof();
+}
+
+// A server whose view has no TABLE_NAME (MySQL names the table elsewhere) gives no checks.
 void ReadChecks(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
+    if (!ServerListsChecks(run)) return;
     OdbcRecordSet rows = run.runStatement(
         "SELECT * FROM information_schema.CHECK_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = " +
             MySqlText(run.db),

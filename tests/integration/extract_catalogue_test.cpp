@@ -288,7 +288,7 @@ TEST(ExtractCatalogueSettings, WithoutDescriptionsNoCommentIsStored) {
     // The table and column listings are still read, once each, for collations and column
     // details.
     const QStringList sent = testing::SentStatements(project.logText());
-    EXPECT_EQ(sent.filter("information_schema.TABLES").size(), 1);
+    EXPECT_EQ(sent.filter("information_schema.TABLES WHERE TABLE_SCHEMA").size(), 1);
     EXPECT_EQ(sent.filter("information_schema.COLUMNS").size(), 1);
     EXPECT_EQ(
         project.storedRowSet("SELECT TableDescription FROM t_Tables "
