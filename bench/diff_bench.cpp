@@ -26,47 +26,6 @@
 
 namespace {
 
-// Changes every 20th table's second column type, every 10th view's text and every 15th
-// routine's description, and drops every 25th trigger; returns how many objects it touched.
-int ChangeObjects(quorvane::Session& session, DataStoreClass& store, qint32 parseID) {
-    const quorvane::catalogue::Parse parse =
-        quorvane::LoadParse(session.reporter(), store, parseID, {}, quorvane::ParseDepth::Objects);
-    const quorvane::DataStoreBatch batch(store);
-    int changed = 0;
-    for (const quorvane::catalogue::Database& database : parse.databases) {
-        for (size_t i = 0; i < database.tables.size(); ++i) {
-            const auto& table = database.tables[i];
-            if (i % 20 == 0) {
-                store.ExecuteSQL(
-                    "UPDATE t_TableColumns SET TypeName = 'bigint(20)' WHERE ColumnName = 'c2' "
-                    "AND fk_TableID = " +
-                    Number(table.id));
-                ++changed;
-            }
-            for (const auto& trigger : table.triggers) {
-                if (trigger.id % 25 != 0) continue;
-                store.ExecuteSQL("DELETE FROM t_Triggers WHERE TriggerID = " + Number(trigger.id));
-                ++changed;
-            }
-        }
-        for (size_t i = 0; i < database.views.size(); i += 10) {
-            store.ExecuteSQL(
-                "UPDATE t_Views SET ViewText = 'CREATE VIEW changed AS SELECT 1' "
-                "WHERE ViewID = " +
-                Number(database.views[i].id));
-            ++changed;
-        }
-        for (size_t i = 0; i < database.routines.size(); i += 15) {
-            store.ExecuteSQL(
-                "UPDATE t_StoredProcedures SET StoredProcedureDescription = 'changed' WHERE "
-                "StoredProcedureID = " +
-                Number(database.routines[i].id));
-            ++changed;
-        }
-    }
-    return changed;
-}
-
 double Milliseconds(qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
 
 }  // namespace
@@ -91,7 +50,7 @@ int main(int argc, char** argv) {
     qint32 fromID = 0, toID = 0;
     const Counts counts = SeedParse(store, scale, fromID);
     SeedParse(store, scale, toID);
-    const int changed = ChangeObjects(session, store, toID);
+    const int changed = ChangeObjects(session.reporter(), store, toID);
 
     std::vector<qint64> total, compareOnly;
     size_t reported = 0;

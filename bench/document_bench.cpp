@@ -5,12 +5,14 @@
 // foreign keys, 200 triggers, 100 views and 300 routines (200 procedures, 100 functions) with
 // parameters, in one database.
 //
-//   document_bench [--scale N] [--runs N] [--frame-only] [--html-help]
+//   document_bench [--scale N] [--runs N] [--frame-only] [--html-help] [--earlier-parse]
 //
 // Prints the median and the fastest of the runs; each run is a fresh builder over the same
 // DataStore and output folder, with the run's log and DataStore command lines written as in
 // a real run. --frame-only leaves the object pages out: the site frame, the database pages
 // and the reports' envelopes alone. --html-help adds the HTML Help files and their compile.
+// --earlier-parse seeds an earlier parse of the same project first and changes a few hundred
+// objects of the documented one, so that the build also writes the changes page.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,10 +38,12 @@ int main(int argc, char** argv) {
     int runs = 7;
     bool frameOnly = false;
     bool htmlHelp = false;
+    bool earlierParse = false;
     const QStringList arguments = app.arguments();
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--frame-only") frameOnly = true;
         if (arguments[i] == "--html-help") htmlHelp = true;
+        if (arguments[i] == "--earlier-parse") earlierParse = true;
         if (i + 1 >= arguments.size()) continue;
         if (arguments[i] == "--scale") scale = std::max(1, arguments[i + 1].toInt());
         if (arguments[i] == "--runs") runs = std::max(1, arguments[i + 1].toInt());
@@ -57,15 +61,21 @@ int main(int argc, char** argv) {
     qint32 parseID = 0;
     QElapsedTimer seeding;
     seeding.start();
-    const Counts counts = SeedParse(store, scale, parseID);
+    qint32 earlierParseID = 0;
+    if (earlierParse) SeedParse(store, scale, earlierParseID);
+    const Counts counts = SeedParse(store, scale, parseID, earlierParseID);
+    const int changed = earlierParse ? ChangeObjects(session.reporter(), store, parseID) : 0;
     std::printf(
         "document_bench: %lld tables, %lld columns, %lld relationships, %lld triggers, "
-        "%lld views (%lld columns), %lld routines (%lld parameters); seeded in %lld ms\n",
+        "%lld views (%lld columns), %lld routines (%lld parameters); seeded in %lld ms%s\n",
         static_cast<long long>(counts.tables), static_cast<long long>(counts.columns),
         static_cast<long long>(counts.relationships), static_cast<long long>(counts.triggers),
         static_cast<long long>(counts.views), static_cast<long long>(counts.viewColumns),
         static_cast<long long>(counts.routines), static_cast<long long>(counts.parameters),
-        static_cast<long long>(seeding.elapsed()));
+        static_cast<long long>(seeding.elapsed()),
+        earlierParse ? qPrintable(", beside an earlier parse with " + QString::number(changed) +
+                                  " objects changed since")
+                     : "");
 
     access.setEnhancedLogging(true);
     quorvane::ProjectSettings project;
@@ -93,9 +103,9 @@ int main(int argc, char** argv) {
     }
     std::sort(times.begin(), times.end());
     std::printf(
-        "BuildDocumentation (HTML, text, RTF%s%s): median %.1f ms, fastest %.1f ms, %d runs\n",
+        "BuildDocumentation (HTML, text, RTF%s%s%s): median %.1f ms, fastest %.1f ms, %d runs\n",
         htmlHelp ? ", HTML Help" : "", frameOnly ? ", frame only" : ", object pages",
-        static_cast<double>(times[times.size() / 2]) / 1e6,
+        earlierParse ? ", changes page" : "", static_cast<double>(times[times.size() / 2]) / 1e6,
         static_cast<double>(times.front()) / 1e6, runs);
     return 0;
 }

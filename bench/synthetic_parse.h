@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "datastore/datastore_class.h"
+#include "datastore/parse_loader.h"
 #include "support/display.h"
+#include "support/report_error.h"
 
 namespace {
 
@@ -58,21 +60,40 @@ struct Counts {
            routines = 0, parameters = 0;
 };
 
-// Writes the rows an extraction of the synthetic schema leaves, in one DataStore commit.
-Counts SeedParse(DataStoreClass& store, int scale, qint32& parseID) {
+// Writes the rows an extraction of the synthetic schema leaves, in one DataStore commit: a clean
+// extraction's parse, in a project of its own or, given besideParseID, as a later parse of that
+// parse's project and database.
+Counts SeedParse(DataStoreClass& store, int scale, qint32& parseID, qint32 besideParseID = 0) {
     Random random;
     Counts counts;
     const quorvane::DataStoreBatch batch(store);
-    const qint32 project =
-        store.ExecuteSQLReturnIdentity("INSERT INTO t_Projects (ProjectName) VALUES ('Bench')");
-    parseID = store.ExecuteSQLReturnIdentity("INSERT INTO t_Parses (fk_ProjectID) VALUES (" +
-                                             Number(project) + ")");
-    const qint32 connection = store.ExecuteSQLReturnIdentity(
-        "INSERT INTO t_Connections (DatabaseServer) VALUES ('bench.example')");
-    const qint32 database = store.ExecuteSQLReturnIdentity(
-        "INSERT INTO t_Databases (DatabaseName, fk_ProjectID, fk_ConnectionID, "
-        "DatabaseDescription) VALUES ('bench', " +
-        Number(project) + ", " + Number(connection) + ", 'synthetic schema')");
+    qint32 project = 0, database = 0;
+    if (besideParseID != 0) {
+        project =
+            store
+                .ExecuteSQLReturnSingleValue(
+                    "SELECT fk_ProjectID FROM t_Parses WHERE ParseID = " + Number(besideParseID),
+                    "fk_ProjectID")
+                .toInt();
+        database =
+            store
+                .ExecuteSQLReturnSingleValue(
+                    "SELECT DatabaseID FROM t_Databases WHERE fk_ProjectID = " + Number(project),
+                    "DatabaseID")
+                .toInt();
+    } else {
+        project =
+            store.ExecuteSQLReturnIdentity("INSERT INTO t_Projects (ProjectName) VALUES ('Bench')");
+        const qint32 connection = store.ExecuteSQLReturnIdentity(
+            "INSERT INTO t_Connections (DatabaseServer) VALUES ('bench.example')");
+        database = store.ExecuteSQLReturnIdentity(
+            "INSERT INTO t_Databases (DatabaseName, fk_ProjectID, fk_ConnectionID, "
+            "DatabaseDescription) VALUES ('bench', " +
+            Number(project) + ", " + Number(connection) + ", 'synthetic schema')");
+    }
+    parseID = store.ExecuteSQLReturnIdentity(
+        "INSERT INTO t_Parses (fk_ProjectID, ExtractionErrorCount) VALUES (" + Number(project) +
+        ", 0)");
     const QString parseAndDatabase = Number(parseID) + ", " + Number(database);
 
     std::vector<qint32> tables, keyColumns;
@@ -152,6 +173,48 @@ Counts SeedParse(DataStoreClass& store, int scale, qint32& parseID) {
         counts.parameters += parameters;
     }
     return counts;
+}
+
+// Changes every 20th table's second column type, every 10th view's text and every 15th
+// routine's description, and drops every 25th trigger; returns how many objects it touched.
+// Inline, since not every bench that includes this file changes a parse.
+inline int ChangeObjects(quorvane::Reporter& reporter, DataStoreClass& store, qint32 parseID) {
+    const quorvane::catalogue::Parse parse =
+        quorvane::LoadParse(reporter, store, parseID, {}, quorvane::ParseDepth::Objects);
+    const quorvane::DataStoreBatch batch(store);
+    int changed = 0;
+    for (const quorvane::catalogue::Database& database : parse.databases) {
+        for (size_t i = 0; i < database.tables.size(); ++i) {
+            const auto& table = database.tables[i];
+            if (i % 20 == 0) {
+                store.ExecuteSQL(
+                    "UPDATE t_TableColumns SET TypeName = 'bigint(20)' WHERE ColumnName = 'c2' "
+                    "AND fk_TableID = " +
+                    Number(table.id));
+                ++changed;
+            }
+            for (const auto& trigger : table.triggers) {
+                if (trigger.id % 25 != 0) continue;
+                store.ExecuteSQL("DELETE FROM t_Triggers WHERE TriggerID = " + Number(trigger.id));
+                ++changed;
+            }
+        }
+        for (size_t i = 0; i < database.views.size(); i += 10) {
+            store.ExecuteSQL(
+                "UPDATE t_Views SET ViewText = 'CREATE VIEW changed AS SELECT 1' "
+                "WHERE ViewID = " +
+                Number(database.views[i].id));
+            ++changed;
+        }
+        for (size_t i = 0; i < database.routines.size(); i += 15) {
+            store.ExecuteSQL(
+                "UPDATE t_StoredProcedures SET StoredProcedureDescription = 'changed' WHERE "
+                "StoredProcedureID = " +
+                Number(database.routines[i].id));
+            ++changed;
+        }
+    }
+    return changed;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "commands/compare_parses.h"
 
-#include <algorithm>
-
 #include "commands/session.h"
 #include "datastore/datastore_class.h"
 #include "datastore/parse_loader.h"
@@ -9,25 +7,17 @@
 namespace quorvane {
 
 ParsePair ChooseParsePair(const QList<ParseEntry>& parses, ParsePair given) {
-    auto clean = [](const ParseEntry& parse) { return parse.ExtractionErrorCount == 0; };
     if (given.toID == 0) {
         for (const ParseEntry& parse : parses) {
             if (parse.ParseID == given.fromID) break;  // only a newer one compares forwards
-            if (clean(parse)) {
+            if (ExtractedWithoutErrors(parse)) {
                 given.toID = parse.ParseID;
                 break;
             }
         }
     }
-    if (given.fromID == 0 && given.toID != 0) {
-        auto later = std::find_if(parses.begin(), parses.end(), [&](const ParseEntry& parse) {
-            return parse.ParseID == given.toID;
-        });
-        if (later != parses.end()) {
-            const auto earlier = std::find_if(later + 1, parses.end(), clean);
-            if (earlier != parses.end()) given.fromID = earlier->ParseID;
-        }
-    }
+    if (given.fromID == 0 && given.toID != 0)
+        given.fromID = NewestCleanParseBefore(parses, given.toID);
     return given;
 }
 

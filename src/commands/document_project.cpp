@@ -59,7 +59,7 @@ RunOutcome DocumentProject(Session& session, const DocumentationRequest& request
 ParseChoice NewestCleanParse(const QList<ParseEntry>& parses) {
     ParseChoice choice;
     for (const ParseEntry& parse : parses) {
-        if (parse.ExtractionErrorCount == 0) {
+        if (ExtractedWithoutErrors(parse)) {
             choice.parseID = parse.ParseID;
             break;
         }

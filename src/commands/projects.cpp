@@ -144,22 +144,8 @@ bool SaveProject(Session& session, qint32 projectID, const ProjectSettings& s) {
 }
 
 QList<ParseEntry> ListParses(Session& session, qint32 projectID, const ErrorContext& where) {
-    const ErrorContext reported = Named(where, "ListParses");
-    QList<ParseEntry> parses;
-    RecordSet rows = ConnectedDataStore(session.dataStore())
-                         .GetRecordSet("SELECT t_Parses.* FROM t_Parses WHERE fk_ProjectID = " +
-                                       QString::number(projectID) + " ORDER BY ParseID DESC");
-    for (; !rows.eof(); rows.moveNext()) {
-        ParseEntry parse;
-        ReadField(session.reporter(), rows, "ParseID", parse.ParseID, reported);
-        ReadField(session.reporter(), rows, "ParseDate", parse.ParseDate, reported);
-        if (const FieldValue errors = rows.field("ExtractionErrorCount"); !errors.isNull()) {
-            parse.ExtractionErrorCount = errors.toInt();
-        }
-        parses.append(parse);
-    }
-    ReportReadFailure(session.reporter(), rows, reported);
-    return parses;
+    DataStoreClass dataStore = ConnectedDataStore(session.dataStore());
+    return ReadProjectParses(session.reporter(), dataStore, projectID, Named(where, "ListParses"));
 }
 
 }  // namespace quorvane

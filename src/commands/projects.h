@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "datastore/parse_history.h"
 #include "datastore/project_settings.h"
 #include "support/report_error.h"
 
@@ -40,14 +41,6 @@ ProjectSettings DefaultProjectSettings();
 
 // Writes a project's name, colours, HTML fragments and options.
 bool SaveProject(Session& session, qint32 projectID, const ProjectSettings& settings);
-
-struct ParseEntry {
-    qint32 ParseID = 0;
-    QDateTime ParseDate;
-    // The errors its extraction counted; -1 when it recorded none (a run that never finished,
-    // or a parse made before outcomes were recorded).
-    qint32 ExtractionErrorCount = -1;
-};
 
 // A project's parses, newest first.
 QList<ParseEntry> ListParses(Session& session, qint32 projectID, const ErrorContext& where = {});

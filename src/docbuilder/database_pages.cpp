@@ -1,10 +1,7 @@
 // One page per database listing its documented objects, and the summary page Introduction.htm.
 
-#include <QDate>
-#include <QLocale>
-#include <QTime>
-
 #include "catalogue/orders.h"
+#include "docbuilder/date_text.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
@@ -75,18 +72,16 @@ class Section {
     qint32 count_ = 0;
 };
 
-QString LongDate(const QDate& date) {
-    return QLocale::system().toString(date, QLocale::LongFormat);
-}
-
-QString HoursAndMinutes(const QTime& time) { return time.toString(QStringLiteral("HH:mm")); }
-
 }  // namespace
 
 void DocBuilderClass::CreateDatabasePages() {
     const ProjectSettings& project = project_;
     CConCat summary;
     summary.Cat("<h2>Database Documentation Summary</h2>" + kCrLf);
+    if (Changes_) {
+        summary.Cat("<p><a href=\"" + FileLink(ChangesPageFileName()) + "\">" +
+                    EscapeHTML(ChangesPageTitle()) + "</a></p>" + kCrLf);
+    }
     // Databases and their objects in the DataStore's order.
     for (const catalogue::Database& database : DocParse_.databases) {
         CConCat page;

@@ -9,6 +9,7 @@
 
 #include "datastore/datastore_access.h"
 #include "datastore/datastore_class.h"
+#include "datastore/parse_history.h"
 #include "datastore/parse_loader.h"
 #include "docbuilder/html_help_compiler.h"
 #include "docbuilder/html_help_staging.h"
@@ -91,12 +92,7 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
     MakeTextFile_ = BuildTextDocumentation;
     MakeHTMLHelp_ = BuildHTMLHelpDocumentation;
     UseColourCoding_ = ColourCodeSource;
-    // Columns, keys and parameters appear on the objects' own pages only: without object page
-    // writers the build reads the objects alone.
-    DocParse_ = LoadParse(reporter(), DataStore(), DocParseID_, where,
-                          objectPages_.writesAny() ? ParseDepth::Everything : ParseDepth::Objects);
-    // A date that cannot be read (reported by the loader) leaves the previous one in place.
-    if (DocParse_.date.isValid()) DocParseDate_ = DocParse_.date;
+    loadParses(where);
 
     const ProgressPlan plan =
         PlanProgress(CountDatabaseSpecificObjects() + CountServerSpecificObjects(), MakeHTMLHelp_);
@@ -115,6 +111,11 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
                true);
     statusAndLog("Building databases documentation");
     CreateDatabasePages();
+    if (Changes_) {
+        statusAndLog("Building changes documentation");
+        const QString title = ChangesPageTitle();
+        CreatePage(title, DocFolderPath_, ChangesPageFileName(), title, GetChangesPageHTML(), true);
+    }
     buildObjectPages();
     log("Building of indexes documentation skipped due to project settings");
     display.updateCurrentItem({});
@@ -124,6 +125,23 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
 
     log("**Documentation generation completed for project '" + project.ProjectName + "'**");
     return true;
+}
+
+void DocBuilderClass::loadParses(const ErrorContext& where) {
+    const qint32 earlierParseID = NewestCleanParseBefore(
+        ReadSiblingParses(reporter(), DataStore(), DocParseID_, where), DocParseID_);
+    // Columns, keys and parameters appear on the objects' own pages only: without object page
+    // writers the build reads the objects alone, unless a comparison needs them.
+    const bool everything = objectPages_.writesAny() || earlierParseID != 0;
+    DocParse_ = LoadParse(reporter(), DataStore(), DocParseID_, where,
+                          everything ? ParseDepth::Everything : ParseDepth::Objects);
+    // A date that cannot be read (reported by the loader) leaves the previous one in place.
+    if (DocParse_.date.isValid()) DocParseDate_ = DocParse_.date;
+    Changes_.reset();
+    if (earlierParseID != 0) {
+        Changes_ = catalogue::CompareParses(
+            LoadParse(reporter(), DataStore(), earlierParseID, where), DocParse_);
+    }
 }
 
 void DocBuilderClass::buildObjectPages() {

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "catalogue/parse.h"
+#include "catalogue/parse_diff.h"
 #include "datastore/project_settings.h"
 #include "docbuilder/html_help_compiler.h"
 #include "docbuilder/html_help_index.h"
@@ -91,6 +93,15 @@ class DocBuilderClass {
     // Writes Database_{DatabaseID}.htm for every database of the project and Introduction.htm.
     void CreateDatabasePages();
 
+    // Changes (changes_page.cpp). The page exists when the documented parse has an earlier
+    // parse in its project extracted without errors; it compares the newest such parse with
+    // the documented one.
+    // "Changes since {date and time of the earlier parse}": the page's title and the text of the
+    // links to it.
+    QString ChangesPageTitle() const;
+    // The body of the changes page.
+    QString GetChangesPageHTML() const;
+
     // Object counting (object_counting.cpp): the objects of the loaded parse that get a page of
     // their own.
     qint32 CountDatabaseSpecificObjects();
@@ -127,6 +138,8 @@ class DocBuilderClass {
     qint32 DocParseID() const { return DocParseID_; }
     const QString& DocFolderPath() const { return DocFolderPath_; }
     const QDateTime& DocParseDate() const { return DocParseDate_; }
+    // What changed since the earlier parse; none when there is no earlier parse to compare with.
+    const std::optional<catalogue::ParseDiff>& Changes() const { return Changes_; }
     const QStringList& FilesCreated() const { return FilesCreated_; }
     const std::vector<HTMLHelpIndexItem>& HTMLHelpIndexContents() const {
         return HTMLHelpIndexContents_;
@@ -145,6 +158,9 @@ class DocBuilderClass {
     void statusAndLog(const QString& text);
     void log(const QString& text);
     DataStoreClass& DataStore();
+    // Loads the documented parse and, when there is an earlier parse to compare it with, that
+    // one too, and compares them.
+    void loadParses(const ErrorContext& where);
     void buildObjectPages();
     void buildHTMLHelp(qint32 helpShare, qint32 compileShare);
     void compileHTMLHelp(qint32 step, qint32 compileShare);
@@ -171,6 +187,7 @@ class DocBuilderClass {
     bool UseRTFDescriptions_ = false;
     QDateTime DocParseDate_;
     catalogue::Parse DocParse_;
+    std::optional<catalogue::ParseDiff> Changes_;
 };
 
 }  // namespace quorvane

@@ -41,7 +41,8 @@ QString BranchEntry(const QString& name, const QString& fileName) {
            "</OBJECT>" + kCrLf + "<UL>" + kCrLf;
 }
 
-QString SitemapHeader(const QString& projectName) {
+// changesTitle: the changes page's entry below the summary's, when there is one.
+QString SitemapHeader(const QString& projectName, const QString& changesTitle = {}) {
     return QStringLiteral(
                "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\r\n"
                "<HTML>\r\n"
@@ -61,8 +62,12 @@ QString SitemapHeader(const QString& projectName) {
            NameLine(projectName) +
            QStringLiteral(
                "<param name=\"Local\" value=\"Introduction.htm\">\r\n"
-               "</OBJECT>\r\n"
-               "</UL>\r\n");
+               "</OBJECT>\r\n") +
+           (changesTitle.isEmpty()
+                ? QString()
+                : kSitemapItem + kCrLf + NameLine(changesTitle) +
+                      LocalLine(ChangesPageFileName(), {}) + "</OBJECT>" + kCrLf) +
+           QStringLiteral("</UL>\r\n");
 }
 
 // Closes the top-level list and the document.
@@ -169,7 +174,7 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
     };
 
     CConCat text;
-    text.Cat(SitemapHeader(project.ProjectName));
+    text.Cat(SitemapHeader(project.ProjectName, Changes_ ? ChangesPageTitle() : QString()));
     const catalogue::Database* previous = nullptr;
     for (const catalogue::Database* database : catalogue::DatabasesByServer(DocParse_)) {
         const qint32 databaseID = database->id;

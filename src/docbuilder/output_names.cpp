@@ -20,4 +20,6 @@ QString ObjectPageFileName(qint32 databaseID, const QString& infix, qint32 objec
     return DatabasePageFileName(databaseID, infix + QString::number(objectID) + ".htm");
 }
 
+QString ChangesPageFileName() { return QStringLiteral("Changes.htm"); }
+
 }  // namespace quorvane

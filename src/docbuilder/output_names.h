@@ -22,4 +22,7 @@ QString DatabasePageFileName(qint32 databaseID, const QString& suffix = QStringL
 // "Database_{DatabaseID}{infix}{ObjectID}.htm": an object page (infix "_Table_", "_View_", ...).
 QString ObjectPageFileName(qint32 databaseID, const QString& infix, qint32 objectID);
 
+// "Changes.htm": what changed since the earlier parse.
+QString ChangesPageFileName();
+
 }  // namespace quorvane

@@ -88,6 +88,11 @@ QString DocBuilderClass::GetDatabaseListPageHTML(NavigationFor target) {
     body.Cat("<h2>Reports</h2>" + kCrLf);
     body.Cat("<p><a href=\"Introduction.htm\" title=\"HTML Report for Project " + projectName +
              "\" target=\"mainFrame\">HTML Report</a><br>" + kCrLf);
+    if (Changes_) {
+        const QString title = EscapeHTML(ChangesPageTitle());
+        body.Cat("<a href=\"" + FileLink(ChangesPageFileName()) + "\" title=\"" + title +
+                 "\" target=\"mainFrame\">" + title + "</a><br>" + kCrLf);
+    }
     if (site && MakeHTMLHelp_) {
         body.Cat("<a href=\"" + FileLink(ProjectFileName(project.ProjectName, ".chm")) +
                  "\" title=\"HTML Help Report for Project " + projectName +
