@@ -28,7 +28,8 @@ class PageLinks {
     PageLinks(const catalogue::Parse& parse, const ProjectSettings& project)
         : tables_(project.DocumentTables),
           views_(project.DocumentViews),
-          triggers_(project.DocumentTriggers) {
+          triggers_(project.DocumentTriggers),
+          events_(project.DocumentEvents) {
         const bool routines = project.DocumentStoredProcedures || project.DocumentFunctions;
         for (const catalogue::Database& database : parse.databases) {
             // The first of two equal names wins, as a lookup by name on the server would.
@@ -39,6 +40,8 @@ class PageLinks {
             for (const catalogue::Table& table : database.tables) Add(objects.tables, table);
             if (views_)
                 for (const catalogue::View& view : database.views) Add(objects.views, view);
+            if (events_)
+                for (const catalogue::Event& event : database.events) Add(objects.events, event);
             if (!routines) continue;
             for (const catalogue::Routine& routine : database.routines) {
                 Add(routine.kind == catalogue::Routine::Kind::Function ? objects.functions
@@ -97,6 +100,10 @@ class PageLinks {
             if (const catalogue::Routine* routine = objects.functions.value(object.name))
                 return FileLink(ObjectPageFileName(database->id, "_Function_", routine->id));
         }
+        if (object.kind == "event") {
+            if (const catalogue::Event* event = objects.events.value(object.name))
+                return FileLink(ObjectPageFileName(database->id, "_Event_", event->id));
+        }
         return {};
     }
 
@@ -113,6 +120,7 @@ class PageLinks {
         QHash<QString, const catalogue::View*> views;
         QHash<QString, const catalogue::Routine*> procedures;
         QHash<QString, const catalogue::Routine*> functions;
+        QHash<QString, const catalogue::Event*> events;
     };
 
     template <typename Object>
@@ -124,6 +132,7 @@ class PageLinks {
     bool tables_;
     bool views_;
     bool triggers_;
+    bool events_;
 };
 
 // "foreign key" shown as "Foreign key", ready for the page.

@@ -53,6 +53,7 @@ qint32 SeedChangedPair(ParseSeed& seed) {
     seed.view(shop, "v_orders", "SELECT id\nFROM items");
     seed.routine(shop, "p_report", false, "BEGIN\nEND");
     seed.routine(shop, "f_total", true, "RETURN 1");
+    seed.event(shop, {"nightly", "EVERY 1 DAY STARTS '2024-01-01 00:00:00'"});
     seed.table(unchanged, "kept");
 
     const qint32 newer = seed.newerParse();
@@ -67,6 +68,7 @@ qint32 SeedChangedPair(ParseSeed& seed) {
     seed.view(shop, "v_orders", "SELECT id, qty\nFROM items WHERE qty > 0");
     seed.routine(shop, "p_report", false, "BEGIN\nEND");
     seed.routine(shop, "f_sum", true, "RETURN 2");
+    seed.event(shop, {"nightly", "EVERY 1 HOUR STARTS '2024-01-01 00:00:00'"});
     seed.table(unchanged, "kept");
     return newer;
 }
