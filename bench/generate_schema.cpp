@@ -1,7 +1,7 @@
 // Writes a synthetic MySQL/MariaDB schema as SQL, for the extraction benchmark. Per unit of
 // scale: 1,000 tables of 5 to 40 columns with single- and two-column foreign keys, 200
-// triggers, 100 views and 300 routines (200 procedures, 100 functions) with parameters. The
-// same arguments always give the same text.
+// triggers, 100 views, 300 routines (200 procedures, 100 functions) with parameters and 20
+// events. The same arguments always give the same text.
 //
 //   generate_schema [--scale N] [--database NAME] > schema.sql
 //
@@ -22,6 +22,7 @@ constexpr int kTriggersPerScale = 200;
 constexpr int kViewsPerScale = 100;
 constexpr int kProceduresPerScale = 200;
 constexpr int kFunctionsPerScale = 100;
+constexpr int kEventsPerScale = 20;
 constexpr int kMinColumns = 5;
 constexpr int kMaxColumns = 40;
 constexpr int kCompoundKeyEvery = 50;  // every 50th table has a two-column primary key
@@ -180,6 +181,18 @@ void WriteTrigger(int n, int table) {
         n, n % 2 ? "AFTER" : "BEFORE", event, TableName(table).c_str(), row);
 }
 
+// Every third event runs once; every fifth is disabled.
+void WriteEvent(int n, int tables) {
+    const std::string schedule =
+        n % 3 == 0 ? "AT '2030-01-01 00:00:00'"
+                   : Format("EVERY %d HOUR STARTS '2024-01-01 00:00:00'", 1 + n % 24);
+    std::printf(
+        "CREATE EVENT ev%05d ON SCHEDULE %s ON COMPLETION PRESERVE %s COMMENT 'synthetic event "
+        "%d'\nDO DELETE FROM %s WHERE id < 0;\n\n",
+        n, schedule.c_str(), n % 5 == 0 ? "DISABLE" : "ENABLE", n,
+        TableName(1 + (n * 13) % tables).c_str());
+}
+
 void WriteView(int n, int tables, const std::vector<ForeignKey>& keys) {
     if (n % 4 == 0 && !keys.empty()) {
         const ForeignKey& key = keys[static_cast<size_t>(n) % keys.size()];
@@ -266,6 +279,7 @@ int main(int argc, char** argv) {
         for (const ForeignKey& key : WriteTable(random, n)) keys.push_back(key);
     }
     for (int n = 1; n <= kViewsPerScale * scale; ++n) WriteView(n, tables, keys);
+    for (int n = 1; n <= kEventsPerScale * scale; ++n) WriteEvent(n, tables);
 
     std::printf("DELIMITER //\n\n");
     const int triggers = kTriggersPerScale * scale;

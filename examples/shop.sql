@@ -1,5 +1,6 @@
--- An example shop database for trying Quorvane: tables with keys and foreign keys, a view,
--- a trigger, a stored procedure and a function, with a few names beyond ASCII.
+-- An example shop database for trying Quorvane: tables with keys, foreign keys and a check, a
+-- view, a trigger, a stored procedure, a function and a nightly event, with a few names beyond
+-- ASCII.
 CREATE DATABASE IF NOT EXISTS example_shop CHARACTER SET utf8mb4;
 USE example_shop;
 
@@ -17,7 +18,8 @@ CREATE TABLE product (
   title VARCHAR(200) NOT NULL,
   price DECIMAL(10,2) NOT NULL,
   status ENUM('active','retired') NOT NULL DEFAULT 'active',
-  PRIMARY KEY (product_id)
+  PRIMARY KEY (product_id),
+  CONSTRAINT price_not_negative CHECK (price >= 0)
 );
 
 CREATE TABLE `order` (
@@ -34,7 +36,8 @@ CREATE TABLE order_line (
   product_id INT(10) UNSIGNED NOT NULL,
   quantity INT(11) NOT NULL DEFAULT 1,
   PRIMARY KEY (order_id, line_no),
-  CONSTRAINT fk_line_order FOREIGN KEY (order_id) REFERENCES `order` (order_id),
+  CONSTRAINT fk_line_order FOREIGN KEY (order_id) REFERENCES `order` (order_id)
+    ON DELETE CASCADE,
   CONSTRAINT fk_line_product FOREIGN KEY (product_id) REFERENCES product (product_id)
 );
 
@@ -74,3 +77,8 @@ BEGIN
   RETURN COALESCE(v, 0);
 END//
 DELIMITER ;
+
+CREATE EVENT purge_old_orders
+  ON SCHEDULE EVERY 1 DAY STARTS '2024-01-01 03:00:00'
+  COMMENT 'Orders older than ten years go'
+  DO DELETE FROM `order` WHERE ordered_at < NOW() - INTERVAL 10 YEAR;

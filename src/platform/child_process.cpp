@@ -61,7 +61,8 @@ ChildProcessResult RunChildProcess(const QString& program, const QStringList& ar
         }
     }
     result.output = process.readAllStandardOutput();
-    result.errorOutput = process.readAllStandardError();
+    // Merged, everything came on standard output; asking for the other would only warn.
+    if (streams == ChildOutput::Separate) result.errorOutput = process.readAllStandardError();
     if (result.timedOut) return result;
     if (process.exitStatus() == QProcess::CrashExit) {
         result.crashed = true;
