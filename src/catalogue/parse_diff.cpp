@@ -51,19 +51,6 @@ Node MakeNode(const QString& kind, const QString& name, const Object& object,
     return node;
 }
 
-// A Null default apart from none and from a text; a literal keeps the server's quotes.
-QString DefaultText(const ColumnDetails& details) {
-    switch (details.defaultKind) {
-        case ColumnDetails::Default::None:
-            return {};
-        case ColumnDetails::Default::Null:
-            return QStringLiteral("NULL");
-        case ColumnDetails::Default::Value:
-            break;
-    }
-    return details.defaultValue;
-}
-
 const ComparedField<Column> kColumnFields[] = {
     {"type", [](const Column& c) { return c.type; }},
     {"length", [](const Column& c) { return QString::number(c.length); }},
@@ -71,7 +58,7 @@ const ComparedField<Column> kColumnFields[] = {
     {"key", [](const Column& c) { return YesNo(c.primaryKey); }},
     {"identity", [](const Column& c) { return YesNo(c.identity); }},
     {"description", [](const Column& c) { return c.description; }},
-    {"default", [](const Column& c) { return DefaultText(c.details); }},
+    {"default", [](const Column& c) { return c.details.defaultText(); }},
     {"extra", [](const Column& c) { return c.details.extra; }},
     {"generated as", [](const Column& c) { return c.details.generationExpression; }},
     {"character set", [](const Column& c) { return c.details.characterSet; }},

@@ -20,6 +20,20 @@ struct ColumnDetails {
         return defaultKind == Default::None && extra.isEmpty() && generationExpression.isEmpty() &&
                characterSet.isEmpty() && collation.isEmpty();
     }
+
+    // The default as a reader sees it: none empty, a Null default "NULL", a literal with the
+    // server's quotes, so that the text 'NULL' stays apart from a Null default.
+    QString defaultText() const {
+        switch (defaultKind) {
+            case Default::None:
+                return {};
+            case Default::Null:
+                return QStringLiteral("NULL");
+            case Default::Value:
+                break;
+        }
+        return defaultValue;
+    }
 };
 
 // A column of a table (t_TableColumns).

@@ -90,7 +90,7 @@ class DetailWriter {
                       "Collation"});
                 opened = true;
             }
-            row({ColumnLink(databaseID_, table.id, &column), DefaultHTML(details),
+            row({ColumnLink(databaseID_, table.id, &column), EscapeHTML(details.defaultText()),
                  EscapeHTML(details.extra), EscapeHTML(details.generationExpression),
                  ownCollation ? EscapeHTML(details.characterSet) : QString(),
                  ownCollation ? EscapeHTML(details.collation) : QString()});
@@ -132,18 +132,6 @@ class DetailWriter {
     }
 
   private:
-    static QString DefaultHTML(const ColumnDetails& details) {
-        switch (details.defaultKind) {
-            case ColumnDetails::Default::None:
-                return {};
-            case ColumnDetails::Default::Null:
-                return QStringLiteral("NULL");
-            case ColumnDetails::Default::Value:
-                break;
-        }
-        return EscapeHTML(details.defaultValue);
-    }
-
     // The partition's bound as its definition writes it; the listing holds the values alone.
     static QString ValuesText(const QString& method, const QString& description) {
         if (description.isEmpty()) return {};
