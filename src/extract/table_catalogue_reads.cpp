@@ -2,16 +2,51 @@
 // database, each kind read with one statement for the whole database: asked per table, the
 // server would open every table of the database once for each table.
 
+#include <QSet>
+
 #include "extract/extraction_run.h"
 
 namespace quorvane {
 
 namespace {
 
-void ReadIndexes(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
-    // Every field: the expression of a key part is a field only some servers have.
+// The fields of the catalogue views read here, as this server has them: servers differ (the
+// expression of a key part, a column's generation expression, the check constraints view, its
+// table name), and a statement naming a field the server lacks fails whole. Reading every field
+// instead costs a second per 20,000 columns in the driver.
+class CatalogueFields {
+  public:
+    explicit CatalogueFields(ExtractionRun& run) {
+        for (OdbcRecordSet rows = run.runStatement(
+                 "SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_NAME "
+                 "IN ('STATISTICS', 'COLUMNS', 'CHECK_CONSTRAINTS') AND TABLE_SCHEMA = "
+                 "'information_schema'",
+                 "\t\t");
+             !rows.eof(); rows.moveNext()) {
+            fields_[rows.field(0).toText().toUpper()].insert(rows.field(1).toText().toUpper());
+        }
+    }
+
+    // The wanted fields of the view that the server has, for a select list.
+    QString select(const QString& view, const QStringList& wanted) const {
+        QStringList present;
+        for (const QString& field : wanted)
+            if (fields_.value(view).contains(field)) present << field;
+        return present.join(QStringLiteral(", "));
+    }
+
+  private:
+    QHash<QString, QSet<QString>> fields_;
+};
+
+void ReadIndexes(ExtractionRun& run, const CatalogueFields& fields,
+                 QHash<QString, TableCatalogue>& tables) {
     OdbcRecordSet rows = run.runStatement(
-        "SELECT * FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = " + MySqlText(run.db),
+        "SELECT " +
+            fields.select("STATISTICS",
+                          {"TABLE_NAME", "INDEX_NAME", "NON_UNIQUE", "SEQ_IN_INDEX", "COLUMN_NAME",
+                           "COLLATION", "SUB_PART", "INDEX_TYPE", "INDEX_COMMENT", "EXPRESSION"}) +
+            " FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = " + MySqlText(run.db),
         "\t\t");
     const int tableField = rows.fieldIndex("TABLE_NAME");
     const int nameField = rows.fieldIndex("INDEX_NAME");
@@ -63,11 +98,15 @@ void ReadTables(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
     }
 }
 
-// Comments and details of every column. Every field: the generation expression is a field
-// only some servers have.
-void ReadColumns(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
+// Comments and details of every column.
+void ReadColumns(ExtractionRun& run, const CatalogueFields& fields,
+                 QHash<QString, TableCatalogue>& tables) {
     OdbcRecordSet rows = run.runStatement(
-        "SELECT * FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = " + MySqlText(run.db),
+        "SELECT " +
+            fields.select("COLUMNS",
+                          {"TABLE_NAME", "COLUMN_NAME", "COLUMN_COMMENT", "COLUMN_DEFAULT", "EXTRA",
+                           "GENERATION_EXPRESSION", "CHARACTER_SET_NAME", "COLLATION_NAME"}) +
+            " FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = " + MySqlText(run.db),
         "\t\t");
     const int tableField = rows.fieldIndex("TABLE_NAME");
     const int columnField = rows.fieldIndex("COLUMN_NAME");
@@ -91,21 +130,17 @@ void ReadColumns(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
     }
 }
 
-// Whether the server lists check constraints: MySQL before 8.0.16 and MariaDB before 10.2.22
-// have no such view, and asking it there would count an error against every extraction.
-bool ServerListsChecks(ExtractionRun& run) {
-    const OdbcRecordSet rows = run.runStatement(
-        "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_NAME = 'CHECK_CONSTRAINTS' "
-        "AND TABLE_SCHEMA = 'information_schema'",
-        "\t\t");
-    return !rows.eof();
-}
-
-// A server whose view has no TABLE_NAME (MySQL names the table elsewhere) gives no checks.
-void ReadChecks(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) {
-    if (!ServerListsChecks(run)) return;
+// MySQL before 8.0.16 and MariaDB before 10.2.22 have no check constraints view: asked there,
+// the statement would count an error against every extraction. MySQL's view names no table,
+// so its checks cannot be placed and none are read.
+void ReadChecks(ExtractionRun& run, const CatalogueFields& fields,
+                QHash<QString, TableCatalogue>& tables) {
+    if (fields.select("CHECK_CONSTRAINTS", {"TABLE_NAME"}).isEmpty()) return;
     OdbcRecordSet rows = run.runStatement(
-        "SELECT * FROM information_schema.CHECK_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = " +
+        "SELECT " +
+            fields.select("CHECK_CONSTRAINTS",
+                          {"TABLE_NAME", "CONSTRAINT_NAME", "CHECK_CLAUSE", "LEVEL"}) +
+            " FROM information_schema.CHECK_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = " +
             MySqlText(run.db),
         "\t\t");
     const int tableField = rows.fieldIndex("TABLE_NAME");
@@ -152,10 +187,11 @@ void ReadPartitions(ExtractionRun& run, QHash<QString, TableCatalogue>& tables) 
 const TableCatalogue& TableCatalogueOf(ExtractionRun& run, const QString& table) {
     if (!run.tableCatalogues) {
         QHash<QString, TableCatalogue>& tables = run.tableCatalogues.emplace();
+        const CatalogueFields fields(run);
         ReadTables(run, tables);
-        ReadColumns(run, tables);
-        ReadIndexes(run, tables);
-        ReadChecks(run, tables);
+        ReadColumns(run, fields, tables);
+        ReadIndexes(run, fields, tables);
+        ReadChecks(run, fields, tables);
         ReadPartitions(run, tables);
     }
     static const TableCatalogue kNothingListed;

@@ -289,7 +289,7 @@ TEST(ExtractCatalogueSettings, WithoutDescriptionsNoCommentIsStored) {
     // details.
     const QStringList sent = testing::SentStatements(project.logText());
     EXPECT_EQ(sent.filter("information_schema.TABLES WHERE TABLE_SCHEMA").size(), 1);
-    EXPECT_EQ(sent.filter("information_schema.COLUMNS").size(), 1);
+    EXPECT_EQ(sent.filter("information_schema.COLUMNS WHERE TABLE_SCHEMA").size(), 1);
     EXPECT_EQ(
         project.storedRowSet("SELECT TableDescription FROM t_Tables "
                              "UNION SELECT ColumnDescription FROM t_TableColumns "
