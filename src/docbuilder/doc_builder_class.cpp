@@ -216,12 +216,17 @@ void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
     status("Compiling project HTML Help documentation");
     // A help file left by an earlier build must not pass for this build's.
     QFile::remove(chmPath);
-    const HTMLHelpStagingFolder staging(DocFolderPath_);
+    HTMLHelpStagingFolder staging(DocFolderPath_);
     const QString failedStaging = stageHTMLHelp(staging, projectFile);
     const HTMLHelpCompilerCommand command =
         FindHTMLHelpCompiler(reporter().programFolder(), staging.path() + '/' + projectFile);
     log("Compiling project HTML Help documentation. Command used: " + command.CommandLine());
     IncrementProgress(display, step);
+
+    // The check and the clean-up after the compile take seconds for a site of thousands of
+    // pages: the window repaints meanwhile.
+    std::function<void()> whileWaiting;
+    if (display.processesEvents()) whileWaiting = [&display] { display.processEvents(); };
 
     if (!failedStaging.isEmpty()) {
         ReportError(reporter(), -1, failedStaging, where);
@@ -245,8 +250,8 @@ void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
             // A compiler that says it failed has failed; but chmcmd also exits 0 when it fails,
             // so a help file must be there, not empty, and readable to the last page.
             failure = "exit code " + QString::number(run.exitCode);
-        } else if (const QString problem =
-                       CompiledHelpFileProblem(staging.path() + '/' + chmFile, FilesCreated_);
+        } else if (const QString problem = CompiledHelpFileProblem(staging.path() + '/' + chmFile,
+                                                                   FilesCreated_, whileWaiting);
                    !problem.isEmpty()) {
             failure = "exit code " + QString::number(run.exitCode) + ", " + problem;
         } else if (!staging.moveOut(chmFile)) {
@@ -259,6 +264,7 @@ void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
                         where);
         }
     }
+    staging.remove(whileWaiting);
     IncrementProgress(display, compileShare);
 }
 

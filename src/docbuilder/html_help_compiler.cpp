@@ -42,12 +42,13 @@ HTMLHelpCompilerCommand FindHTMLHelpCompiler(const QString& programFolder,
     return {chmcmd, {QStringLiteral("--no-html-scan"), projectFilePath}};
 }
 
-QString CompiledHelpFileProblem(const QString& chmPath, const QStringList& pages) {
+QString CompiledHelpFileProblem(const QString& chmPath, const QStringList& pages,
+                                const std::function<void()>& whileWaiting) {
     const QString chmls = QStandardPaths::findExecutable(QStringLiteral("chmls"));
     if (chmls.isEmpty()) return {};
     const ChildProcessResult run =
         RunChildProcess(chmls, {QStringLiteral("list"), chmPath}, QFileInfo(chmPath).path(),
-                        {std::chrono::minutes(1), {}}, ChildOutput::Separate);
+                        {std::chrono::minutes(1), whileWaiting}, ChildOutput::Separate);
     if (!run.started) return "chmls could not be started: " + run.errorText;
     if (run.timedOut || run.crashed || run.exitCode != 0)
         return "chmls could not read it: " +

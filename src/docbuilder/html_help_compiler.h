@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 
 namespace quorvane {
 
@@ -39,7 +40,9 @@ HTMLHelpCompilerCommand FindHTMLHelpCompiler(const QString& programFolder,
 // What is wrong with a compiled help file, judged by the file itself: a compiler that ran out of
 // disk or was ended part-way leaves a file that is not empty but holds no or only some pages.
 // Empty when chmls (shipped with chmcmd) lists every one of pages in it, or when chmls is not
-// installed; otherwise the first page missing, or what chmls said.
-QString CompiledHelpFileProblem(const QString& chmPath, const QStringList& pages);
+// installed; otherwise the first page missing, or what chmls said. whileWaiting, when given, is
+// called while chmls runs.
+QString CompiledHelpFileProblem(const QString& chmPath, const QStringList& pages,
+                                const std::function<void()>& whileWaiting = {});
 
 }  // namespace quorvane

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/yielding_call.h"
+
 namespace quorvane {
 
 HTMLHelpStagingFolder::HTMLHelpStagingFolder(const QString& outputFolder)
@@ -24,6 +26,10 @@ bool HTMLHelpStagingFolder::moveOut(const QString& fileName) const {
     if (!folder_.isValid() || !QFile::exists(source)) return false;
     QFile::remove(target);
     return QFile::rename(source, target);
+}
+
+void HTMLHelpStagingFolder::remove(const std::function<void()>& whileWaiting) {
+    CallWhileWaiting([this] { return folder_.remove(); }, whileWaiting);
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace quorvane {
 
@@ -26,6 +27,10 @@ class HTMLHelpStagingFolder {
     // Moves fileName out of this folder into the output folder, replacing a file of that name
     // there; false when it is not here or cannot be moved.
     bool moveOut(const QString& fileName) const;
+    // Removes the folder now, with everything in it. A site of thousands of pages leaves as
+    // many links to remove: whileWaiting, when given, is called meanwhile, the removal running
+    // on a thread of its own.
+    void remove(const std::function<void()>& whileWaiting);
 
   private:
     QString outputFolder_;
