@@ -11,18 +11,6 @@ constexpr int kGroupDepth = 2;
 
 QString Indent(int depth) { return QString(depth * 2, ' '); }
 
-QString StatusWord(ObjectChange::Status status) {
-    switch (status) {
-        case ObjectChange::Status::Added:
-            return QStringLiteral("added");
-        case ObjectChange::Status::Removed:
-            return QStringLiteral("removed");
-        case ObjectChange::Status::Changed:
-            break;
-    }
-    return QStringLiteral("changed");
-}
-
 QString Quoted(const QString& value) { return '"' + value + '"'; }
 
 QChar ChangeMark(DiffLine::Change change) { return change == DiffLine::Change::Added ? '+' : '-'; }
@@ -106,6 +94,18 @@ QJsonObject ParseJson(qint32 id, const QDateTime& date) {
 }
 
 }  // namespace
+
+QString StatusWord(ObjectChange::Status status) {
+    switch (status) {
+        case ObjectChange::Status::Added:
+            return QStringLiteral("added");
+        case ObjectChange::Status::Removed:
+            return QStringLiteral("removed");
+        case ObjectChange::Status::Changed:
+            break;
+    }
+    return QStringLiteral("changed");
+}
 
 QString DiffText(const ParseDiff& diff) {
     if (diff.equal()) return QStringLiteral("No changes\n");

@@ -7,6 +7,9 @@
 
 namespace quorvane::catalogue {
 
+// "added", "removed" or "changed": how the text and JSON forms name a change's status.
+QString StatusWord(ObjectChange::Status status);
+
 // The comparison as text for a person: "No changes", or one line per change grouped under
 // the database and the object it belongs to, each group indented two blanks deeper:
 //

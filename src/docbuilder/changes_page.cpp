@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include "catalogue/parse_diff_format.h"
 #include "docbuilder/date_text.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/markup_escaping.h"
@@ -140,16 +141,10 @@ QString KindLabel(const QString& kind) {
     return EscapeHTML(kind.isEmpty() ? kind : kind.front().toUpper() + kind.mid(1));
 }
 
+// "Added", "Removed" or "Changed", as the page's cells begin.
 QString StatusLabel(ObjectChange::Status status) {
-    switch (status) {
-        case ObjectChange::Status::Added:
-            return QStringLiteral("Added");
-        case ObjectChange::Status::Removed:
-            return QStringLiteral("Removed");
-        case ObjectChange::Status::Changed:
-            break;
-    }
-    return QStringLiteral("Changed");
+    const QString word = catalogue::StatusWord(status);
+    return word.front().toUpper() + word.mid(1);
 }
 
 // The object's name, linked when it has a page.
@@ -195,7 +190,7 @@ QString ChangeList(const std::vector<FieldChange>& fields, const std::vector<Obj
         path.push_back(&part);
         list.Cat("<li>" + KindLabel(part.kind) + ' ' + Name(part.name, links.of(path)));
         if (part.status != ObjectChange::Status::Changed) {
-            list.Cat(": " + StatusLabel(part.status).toLower() + "</li>" + kCrLf);
+            list.Cat(": " + catalogue::StatusWord(part.status) + "</li>" + kCrLf);
         } else {
             list.Cat(kCrLf + ChangeList(part.fields, part.children, path, links) + "</li>" + kCrLf);
         }
