@@ -21,6 +21,8 @@ struct ProjectSettings {
     bool DocumentTables = false;
     bool DocumentViews = false;
     bool DocumentEvents = false;
+    // Relationship diagrams on the table pages and a Diagrams page per database.
+    bool DocumentDiagrams = false;
     QString ReportTableHeaderBGColour;
     QString ReportTableBodyBGColour;
     QString ReportTableHeaderFGColour;
