@@ -61,7 +61,7 @@ const QList<CliCommand>& CliCommands() {
         {"project set",
          {"project set NAME [--html-help|--text|--rtf|--rtf-descriptions|",
           "          --colour-code|--column-descriptions|--tables|--views|--triggers|",
-          "          --procedures|--functions|--events on|off]",
+          "          --procedures|--functions|--events|--diagrams on|off]",
           "          [--header-fg|--header-bg|--body-fg|--body-bg COLOUR]",
           "          [--header-html-file|--footer-html-file FILE]"},
          "Changes the settings given and keeps the others. A COLOUR is #RGB, #RRGGBB or a\n"

@@ -26,6 +26,7 @@ const QList<std::pair<QString, bool ProjectSettings::*>> kSwitches = {
     {"--procedures", &ProjectSettings::DocumentStoredProcedures},
     {"--functions", &ProjectSettings::DocumentFunctions},
     {"--events", &ProjectSettings::DocumentEvents},
+    {"--diagrams", &ProjectSettings::DocumentDiagrams},
 };
 
 const QList<std::pair<QString, QString ProjectSettings::*>> kColours = {

@@ -39,6 +39,13 @@ constexpr std::pair<const char*, bool ProjectSettings::*> kProjectFlags[] = {
     {"DocumentViews", &ProjectSettings::DocumentViews},
 };
 
+// Settings added after the first layout: Null for the projects stored before, which behave as
+// new projects do, with the setting on.
+constexpr std::pair<const char*, bool ProjectSettings::*> kProjectFlagsOnWhenNull[] = {
+    {"DocumentEvents", &ProjectSettings::DocumentEvents},
+    {"DocumentDiagrams", &ProjectSettings::DocumentDiagrams},
+};
+
 constexpr std::pair<const char*, QString ProjectSettings::*> kProjectTexts[] = {
     {"ReportTableHeaderBGColour", &ProjectSettings::ReportTableHeaderBGColour},
     {"ReportTableBodyBGColour", &ProjectSettings::ReportTableBodyBGColour},
@@ -79,10 +86,10 @@ std::optional<StoredProject> LoadProjectByName(Session& session, const QString& 
             ReadField(session.reporter(), rows, column, project.settings.*flag, reported);
         for (const auto& [column, text] : kProjectTexts)
             ReadField(session.reporter(), rows, column, project.settings.*text, reported);
-        // Null for projects stored before events were read: those document events, as new
-        // projects do.
-        const FieldValue events = rows.field("DocumentEvents");
-        project.settings.DocumentEvents = events.isNull() || events.toBool();
+        for (const auto& [column, flag] : kProjectFlagsOnWhenNull) {
+            const FieldValue value = rows.field(column);
+            project.settings.*flag = value.isNull() || value.toBool();
+        }
         found = project;
     }
     ReportReadFailure(session.reporter(), rows, reported);
@@ -98,7 +105,7 @@ ProjectSettings DefaultProjectSettings() {
     s.HTMLOutput = s.TextOutput = s.RTFOutput = s.ColourCodeSource = true;
     s.DocumentTableColumnDescriptions = s.DocumentJobs = s.DocumentStoredProcedures = true;
     s.DocumentFunctions = s.DocumentTriggers = s.DocumentTables = s.DocumentViews = true;
-    s.DocumentEvents = true;
+    s.DocumentEvents = s.DocumentDiagrams = true;
     s.ReportTableHeaderFGColour = "#000000";
     s.ReportTableHeaderBGColour = "#8888DD";
     s.ReportTableBodyFGColour = "#000000";
@@ -115,10 +122,11 @@ qint32 InsertNewProject(Session& session, const QDateTime& now, QString& name) {
         "DocumentStoredProcedures, DocumentFunctions, DocumentTriggers, DocumentIndexes, "
         "DocumentTables, DocumentViews, DocumentDependencies, DocumentDTSPackages, "
         "ReportHeaderHTML, ReportFooterHTML, ReportTableHeaderFGColour, ReportTableHeaderBGColour, "
-        "ReportTableBodyFGColour, ReportTableBodyBGColour, DocumentEvents )  VALUES ('" +
+        "ReportTableBodyFGColour, ReportTableBodyBGColour, DocumentEvents, "
+        "DocumentDiagrams )  VALUES ('" +
         EscapeSQLText(name) +
         "', True, False, True, True, False, True, True, True, True, True, True, True, True, True, "
-        "False, True, '', '', '#000000', '#8888DD', '#000000', '#BBBBDD', True )");
+        "False, True, '', '', '#000000', '#8888DD', '#000000', '#BBBBDD', True, True )");
 }
 
 bool SaveProject(Session& session, qint32 projectID, const ProjectSettings& s) {
@@ -139,7 +147,8 @@ bool SaveProject(Session& session, qint32 projectID, const ProjectSettings& s) {
         ", DocumentFunctions = " + Bool(s.DocumentFunctions) + ", DocumentTriggers = " +
         Bool(s.DocumentTriggers) + ", DocumentTables = " + Bool(s.DocumentTables) +
         ", DocumentViews = " + Bool(s.DocumentViews) + ", DocumentEvents = " +
-        Bool(s.DocumentEvents) + ", ColourCodeSource = " + Bool(s.ColourCodeSource) +
+        Bool(s.DocumentEvents) + ", DocumentDiagrams = " + Bool(s.DocumentDiagrams) +
+        ", ColourCodeSource = " + Bool(s.ColourCodeSource) +
         " where ProjectID = " + QString::number(projectID));
 }
 

@@ -58,6 +58,9 @@ constexpr AddedColumn kAddedColumns[] = {
     // Whether the project documents events; Null for projects made before events were read,
     // which document them as new projects do.
     {"t_Projects", "DocumentEvents", "BOOLEAN"},
+    // Whether the project draws relationship diagrams; Null for projects made before diagrams
+    // were drawn, which draw them as new projects do.
+    {"t_Projects", "DocumentDiagrams", "BOOLEAN"},
 };
 
 struct AddedIndex {

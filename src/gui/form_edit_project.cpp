@@ -55,6 +55,7 @@ void FormEditProject::showProject() {
     CheckDocumentTables->setChecked(project.DocumentTables);
     CheckDocumentViews->setChecked(project.DocumentViews);
     CheckDocumentEvents->setChecked(project.DocumentEvents);
+    CheckDocumentDiagrams->setChecked(project.DocumentDiagrams);
 }
 
 // A new project is stored at once with the default settings; its settings can be saved only
@@ -126,6 +127,7 @@ ProjectSettings FormEditProject::editedSettings() const {
     project.DocumentTables = CheckDocumentTables->isChecked();
     project.DocumentViews = CheckDocumentViews->isChecked();
     project.DocumentEvents = CheckDocumentEvents->isChecked();
+    project.DocumentDiagrams = CheckDocumentDiagrams->isChecked();
     project.ReportTableHeaderFGColour = TextHeaderFGColour->text();
     project.ReportTableHeaderBGColour = TextHeaderBGColour->text();
     project.ReportTableBodyFGColour = TextBodyFGColour->text();

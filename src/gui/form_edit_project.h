@@ -70,6 +70,7 @@ class FormEditProject : public QDialog {
     QCheckBox* CheckDocumentFunctions = nullptr;
     QCheckBox* CheckDocumentStoredProcedures = nullptr;
     QCheckBox* CheckDocumentEvents = nullptr;
+    QCheckBox* CheckDocumentDiagrams = nullptr;
     QLineEdit* TextHeaderFGColour = nullptr;
     QLineEdit* TextHeaderBGColour = nullptr;
     QLineEdit* TextBodyFGColour = nullptr;

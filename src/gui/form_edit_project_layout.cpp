@@ -81,9 +81,12 @@ void FormEditProject::buildControls() {
         "CheckDocumentStoredProcedures", "Document Stored Procedures", routinesTip, documentation);
     CheckDocumentEvents = MakeCheck("CheckDocumentEvents", "Document Events",
                                     "Whether scheduled events should be documented", documentation);
+    CheckDocumentDiagrams = MakeCheck(
+        "CheckDocumentDiagrams", "Document Diagrams",
+        "Whether relationship diagrams should be drawn for tables and databases", documentation);
     Stack(documentation,
           {CheckDocumentTables, CheckDocumentViews, CheckDocumentTriggers, CheckDocumentFunctions,
-           CheckDocumentStoredProcedures, CheckDocumentEvents});
+           CheckDocumentStoredProcedures, CheckDocumentEvents, CheckDocumentDiagrams});
 
     QGroupBox* html = MakeFrame("FrameHTMLOptions", "HTML Documentation Options", this);
     TextHeaderFGColour = MakeTextBox("TextHeaderFGColour", kColourLength,

@@ -100,7 +100,8 @@ TEST(CommandLine, ProjectListOnAFreshFolderCreatesTheDataStore) {
           "ReportTableHeaderBGColour",
           "ReportTableBodyFGColour",
           "ReportTableBodyBGColour",
-          "DocumentEvents"}},
+          "DocumentEvents",
+          "DocumentDiagrams"}},
         {"t_Databases",
          {"DatabaseID", "DatabaseName", "fk_ProjectID", "fk_ConnectionID", "DatabaseDescription"}},
         {"t_Parses", {"ParseID", "fk_ProjectID", "ParseDate", "ExtractionErrorCount"}},
@@ -299,17 +300,18 @@ TEST(CommandLine, SettingsRoundTripLeavesTheValuesTheEditorsWrite) {
     header.close();
     const Result set =
         RunQuorvane(home.path(), {"project", "set", "O'Brien's", "--html-help", "on", "--rtf",
-                                  "off", "--views", "off", "--events", "off", "--header-bg", "Navy",
-                                  "--header-html-file", header.fileName()});
+                                  "off", "--views", "off", "--events", "off", "--diagrams", "off",
+                                  "--header-bg", "Navy", "--header-html-file", header.fileName()});
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
     EXPECT_EQ(
         ReadRows(home.path(), "SELECT * FROM t_Projects"),
         QStringList(
             {"1|O'Brien's|1|1|1|0|0|1|1|1|1|1|1|1|1|0|0|1|<meta name='x' content=\"\u03a9\">||"
-             "#000000|Navy|#000000|#BBBBDD|0"}));
+             "#000000|Navy|#000000|#BBBBDD|0|0"}));
     const QString shown = RunQuorvane(home.path(), {"project", "show", "O'Brien's"}).out;
     EXPECT_TRUE(shown.contains("views: off\n"));
     EXPECT_TRUE(shown.contains("events: off\n"));
+    EXPECT_TRUE(shown.contains("diagrams: off\n"));
     EXPECT_EQ(
         RunQuorvane(home.path(), {"project", "set", "O'Brien's", "--views", "maybe"}).exitCode, 2);
     EXPECT_EQ(RunQuorvane(home.path(), {"project", "set", "nobody", "--views", "on"}).exitCode, 2);

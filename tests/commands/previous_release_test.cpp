@@ -60,8 +60,9 @@ TEST(PreviousRelease, ItsDataStoreIsUpgradedKeepsEveryRowAndItsParseDocuments) {
     Session session(folder.path(), display);
     const auto project = LoadProjectByName(session, "Shop");
     ASSERT_TRUE(project);
-    // Its project never chose about events: it documents them, as a new project does.
+    // Its project never chose about events or diagrams: it has both, as a new project does.
     EXPECT_TRUE(project->settings.DocumentEvents);
+    EXPECT_TRUE(project->settings.DocumentDiagrams);
     ProjectSettings settings = project->settings;
     settings.HTMLHelpOutput = false;  // the help file has tests of its own
     const RunOutcome outcome = DocumentProject(session, {"Shop", settings, 1});

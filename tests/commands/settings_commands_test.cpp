@@ -124,6 +124,7 @@ TEST(ProjectCommands, NewProjectCarriesEveryInsertValue) {
         {"ReportTableBodyFGColour", "#000000"},
         {"ReportTableBodyBGColour", "#BBBBDD"},
         {"DocumentEvents", "True"},
+        {"DocumentDiagrams", "True"},
     };
     for (const auto& [column, value] : expected)
         EXPECT_EQ(rows.field(column).toText(), value) << column;
@@ -153,26 +154,42 @@ TEST(ProjectCommands, SaveRoundTripsNamesHtmlAndColoursWithApostrophes) {
     EXPECT_EQ(ListProjectNames(test.session()), QStringList({"O'Brien's"}));
 }
 
-// Projects stored before events were read hold Null, and document events as new ones do.
-TEST(ProjectCommands, DocumentEventsReadsNullAsOn) {
+// Projects stored before a later setting existed hold Null, and behave as new ones do; each
+// setting is read from its own column, and the other keeps its value when one is switched.
+TEST(ProjectCommands, LaterSettingsReadNullAsOn) {
+    const std::pair<const char*, bool ProjectSettings::*> settings[] = {
+        {"DocumentEvents", &ProjectSettings::DocumentEvents},
+        {"DocumentDiagrams", &ProjectSettings::DocumentDiagrams},
+    };
     const std::pair<const char*, bool> cases[] = {{"Null", true}, {"True", true}, {"False", false}};
-    for (const auto& [stored, loaded] : cases) {
-        SCOPED_TRACE(stored);
-        testing::TestContext test;
-        ASSERT_TRUE(ConnectedDataStore(test.dataStore())
-                        .ExecuteSQL("INSERT INTO t_Projects (ProjectName, DocumentEvents) VALUES "
-                                    "('old', " +
-                                    QString(stored) + ")"));
-        const auto project = LoadProjectByName(test.session(), "old");
-        ASSERT_TRUE(project.has_value());
-        EXPECT_EQ(project->settings.DocumentEvents, loaded);
-        // Saved back, the setting keeps what was loaded, and turns off when asked.
-        ASSERT_TRUE(SaveProject(test.session(), project->ProjectID, project->settings));
-        EXPECT_EQ(LoadProjectByName(test.session(), "old")->settings.DocumentEvents, loaded);
-        ProjectSettings off = project->settings;
-        off.DocumentEvents = false;
-        ASSERT_TRUE(SaveProject(test.session(), project->ProjectID, off));
-        EXPECT_FALSE(LoadProjectByName(test.session(), "old")->settings.DocumentEvents);
+    for (const auto& [column, flag] : settings) {
+        for (const auto& [stored, loaded] : cases) {
+            SCOPED_TRACE(std::string(column) + " " + stored);
+            testing::TestContext test;
+            ASSERT_TRUE(ConnectedDataStore(test.dataStore())
+                            .ExecuteSQL(QString("INSERT INTO t_Projects (ProjectName, %1) VALUES "
+                                                "('old', %2)")
+                                            .arg(column, stored)));
+            const auto project = LoadProjectByName(test.session(), "old");
+            ASSERT_TRUE(project.has_value());
+            EXPECT_EQ(project->settings.*flag, loaded);
+            for (const auto& [otherColumn, other] : settings) {
+                if (other == flag) continue;
+                EXPECT_TRUE(project->settings.*other) << otherColumn;
+            }
+            // Saved back, the setting keeps what was loaded, and turns off when asked.
+            ASSERT_TRUE(SaveProject(test.session(), project->ProjectID, project->settings));
+            EXPECT_EQ(LoadProjectByName(test.session(), "old")->settings.*flag, loaded);
+            ProjectSettings off = project->settings;
+            off.*flag = false;
+            ASSERT_TRUE(SaveProject(test.session(), project->ProjectID, off));
+            const ProjectSettings reloaded = LoadProjectByName(test.session(), "old")->settings;
+            EXPECT_FALSE(reloaded.*flag);
+            for (const auto& [otherColumn, other] : settings) {
+                if (other == flag) continue;
+                EXPECT_TRUE(reloaded.*other) << otherColumn;
+            }
+        }
     }
 }
 

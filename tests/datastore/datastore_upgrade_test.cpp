@@ -67,7 +67,10 @@ TEST(DataStoreUpgrade, AFileOfTheFirstLayoutGetsEveryLaterIndexAndColumnAndKeeps
     EXPECT_EQ(Rows(older, kLayout), Rows(current, kLayout));
     EXPECT_EQ(Rows(older, "SELECT ProjectName FROM t_Projects"), QStringList{"Sales"});
     // Settings added later are Null for the projects already there; each says what Null means.
-    EXPECT_EQ(Rows(older, "SELECT DocumentEvents IS NULL FROM t_Projects"), QStringList{"1"});
+    EXPECT_EQ(Rows(older,
+                   "SELECT DocumentEvents IS NULL, DocumentDiagrams IS NULL FROM "
+                   "t_Projects"),
+              QStringList{"1|1"});
     EXPECT_EQ(Rows(older, "SELECT fk_ProjectID FROM t_Parses"), QStringList{"1"});
     EXPECT_EQ(Rows(older, "SELECT fk_ParseID, JobName FROM t_Jobs"), QStringList{"1|backup"});
     EXPECT_EQ(Rows(older, "SELECT fk_JobID, JobStepName FROM t_JobSteps"), QStringList{"1|dump"});

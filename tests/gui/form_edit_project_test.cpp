@@ -40,7 +40,8 @@ TEST_F(FormEditProjectTest, NewProjectIsStoredAtOnceAndSavableAfterItsFirstDatab
           Check{"CheckRTF", true}, Check{"CheckColourCodeSource", true},
           Check{"CheckDocumentTables", true}, Check{"CheckDocumentViews", true},
           Check{"CheckDocumentTriggers", true}, Check{"CheckDocumentFunctions", true},
-          Check{"CheckDocumentStoredProcedures", true}, Check{"CheckDocumentEvents", true}}) {
+          Check{"CheckDocumentStoredProcedures", true}, Check{"CheckDocumentEvents", true},
+          Check{"CheckDocumentDiagrams", true}}) {
         EXPECT_EQ(in<QCheckBox>(editor, c.name)->isChecked(), c.ticked) << c.name;
     }
     EXPECT_FALSE(in<QCheckBox>(editor, "CheckHTML")->isEnabled());
@@ -112,6 +113,9 @@ TEST_F(FormEditProjectTest, UpdateSavesSettingsAndLeavesNoProjectSelected) {
     ASSERT_TRUE(in<QCheckBox>(editor, "CheckDocumentEvents")->isChecked())
         << "a project stored without the setting documents events";
     in<QCheckBox>(editor, "CheckDocumentEvents")->setChecked(false);
+    ASSERT_TRUE(in<QCheckBox>(editor, "CheckDocumentDiagrams")->isChecked())
+        << "a project stored without the setting draws diagrams";
+    in<QCheckBox>(editor, "CheckDocumentDiagrams")->setChecked(false);
     in<QLineEdit>(editor, "TextHeaderFGColour")->setText("red");
     in<QPlainTextEdit>(editor, "TextHeaderHTML")->setPlainText("<meta name='q'>");
     in<QPushButton>(editor, "CommandEditProject")->click();
@@ -125,6 +129,7 @@ TEST_F(FormEditProjectTest, UpdateSavesSettingsAndLeavesNoProjectSelected) {
     EXPECT_EQ(LoadedTexts(s), (std::array<QString, 6>{"#111111", "#222222", "red", "#444444",
                                                       "<meta name='q'>", "<hr>"}));
     EXPECT_FALSE(s.DocumentEvents);
+    EXPECT_FALSE(s.DocumentDiagrams);
 
     const WindowContext& context = main_->context();
     EXPECT_EQ(LoadedTexts(context.CurrentProject), LoadedTexts(s))
