@@ -2,13 +2,12 @@
 // extracted without errors and the documented one, grouped by database and object, with links
 // to the pages of this build.
 
-#include <QHash>
-
 #include "catalogue/parse_diff_format.h"
 #include "docbuilder/date_text.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
+#include "docbuilder/page_links.h"
 #include "support/cconcat.h"
 
 namespace quorvane {
@@ -20,121 +19,6 @@ using catalogue::FieldChange;
 using catalogue::ObjectChange;
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// The objects of the documented parse that have a page of their own, found by their place in
-// the comparison: a database, an object in it, a part of that object. Builds only link to
-// pages they write, so a kind the project does not document gets no link.
-class PageLinks {
-  public:
-    PageLinks(const catalogue::Parse& parse, const ProjectSettings& project)
-        : tables_(project.DocumentTables),
-          views_(project.DocumentViews),
-          triggers_(project.DocumentTriggers),
-          events_(project.DocumentEvents) {
-        const bool routines = project.DocumentStoredProcedures || project.DocumentFunctions;
-        for (const catalogue::Database& database : parse.databases) {
-            // The first of two equal names wins, as a lookup by name on the server would.
-            if (databases_.contains(database.name)) continue;
-            Objects& objects = databases_[database.name];
-            objects.database = &database;
-            // Every table, for the triggers on it, which have pages of their own.
-            for (const catalogue::Table& table : database.tables) Add(objects.tables, table);
-            if (views_)
-                for (const catalogue::View& view : database.views) Add(objects.views, view);
-            if (events_)
-                for (const catalogue::Event& event : database.events) Add(objects.events, event);
-            if (!routines) continue;
-            for (const catalogue::Routine& routine : database.routines) {
-                Add(routine.kind == catalogue::Routine::Kind::Function ? objects.functions
-                                                                       : objects.procedures,
-                    routine);
-            }
-        }
-    }
-
-    // The link to the page that shows the change at the end of path (database first), or
-    // empty.
-    QString of(const std::vector<const ObjectChange*>& path) const {
-        if (path.back()->status == ObjectChange::Status::Removed) return {};
-        const auto found = databases_.constFind(path.front()->name);
-        if (found == databases_.constEnd()) return {};
-        const Objects& objects = *found;
-        const catalogue::Database* database = objects.database;
-        if (path.size() == 1) return FileLink(DatabasePageFileName(database->id));
-        const ObjectChange& object = *path[1];
-        if (object.kind == "table") {
-            const catalogue::Table* table = objects.tables.value(object.name);
-            if (!table) return {};
-            const QString page =
-                tables_ ? FileLink(ObjectPageFileName(database->id, "_Table_", table->id))
-                        : QString();
-            if (path.size() == 2) return page;
-            if (path.size() > 3) return {};
-            const ObjectChange& part = *path[2];
-            if (part.kind == "column" && tables_) {
-                for (const catalogue::Column& column : table->columns)
-                    if (column.name == part.name) return Anchored(page, column.id);
-            }
-            if (part.kind == "trigger" && triggers_) {
-                for (const catalogue::Trigger& trigger : table->triggers)
-                    if (trigger.name == part.name)
-                        return FileLink(ObjectPageFileName(database->id, "_Trigger_", trigger.id));
-            }
-            return {};
-        }
-        if (object.kind == "view") {
-            const catalogue::View* view = objects.views.value(object.name);
-            if (!view) return {};
-            const QString page = FileLink(ObjectPageFileName(database->id, "_View_", view->id));
-            if (path.size() == 2) return page;
-            if (path.size() > 3 || path[2]->kind != "column") return {};
-            for (const catalogue::ViewColumn& column : view->columns)
-                if (column.name == path[2]->name) return Anchored(page, column.id);
-            return {};
-        }
-        if (path.size() != 2) return {};
-        if (object.kind == "procedure") {
-            if (const catalogue::Routine* routine = objects.procedures.value(object.name))
-                return FileLink(ObjectPageFileName(database->id, "_StoredProcedure_", routine->id));
-        }
-        if (object.kind == "function") {
-            if (const catalogue::Routine* routine = objects.functions.value(object.name))
-                return FileLink(ObjectPageFileName(database->id, "_Function_", routine->id));
-        }
-        if (object.kind == "event") {
-            if (const catalogue::Event* event = objects.events.value(object.name))
-                return FileLink(ObjectPageFileName(database->id, "_Event_", event->id));
-        }
-        return {};
-    }
-
-  private:
-    // A column's place on its table's or view's page: the anchor named by its ID.
-    static QString Anchored(const QString& page, qint32 columnID) {
-        return page + '#' + QString::number(columnID);
-    }
-
-    // A database and its objects, by name: the objects that have pages, and the tables.
-    struct Objects {
-        const catalogue::Database* database = nullptr;
-        QHash<QString, const catalogue::Table*> tables;
-        QHash<QString, const catalogue::View*> views;
-        QHash<QString, const catalogue::Routine*> procedures;
-        QHash<QString, const catalogue::Routine*> functions;
-        QHash<QString, const catalogue::Event*> events;
-    };
-
-    template <typename Object>
-    static void Add(QHash<QString, const Object*>& byName, const Object& object) {
-        if (!byName.contains(object.name)) byName.insert(object.name, &object);
-    }
-
-    QHash<QString, Objects> databases_;
-    bool tables_;
-    bool views_;
-    bool triggers_;
-    bool events_;
-};
 
 // "foreign key" shown as "Foreign key", ready for the page.
 QString KindLabel(const QString& kind) {

@@ -118,6 +118,8 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
     }
     buildObjectPages();
     log("Building of indexes documentation skipped due to project settings");
+    statusAndLog("Building search page");
+    CreateSearchPage();
     display.updateCurrentItem({});
 
     if (MakeRTFFile_) AppendFile(DocFolderPath_, rtfFile, RtfReportClosing());

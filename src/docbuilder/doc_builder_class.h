@@ -102,6 +102,10 @@ class DocBuilderClass {
     // The body of the changes page.
     QString GetChangesPageHTML() const;
 
+    // Search (search_page.cpp): writes the search page Search.htm of the site with its script
+    // and the index of the documented objects it searches.
+    void CreateSearchPage();
+
     // Object counting (object_counting.cpp): the objects of the loaded parse that get a page of
     // their own.
     qint32 CountDatabaseSpecificObjects();

@@ -22,4 +22,10 @@ QString ObjectPageFileName(qint32 databaseID, const QString& infix, qint32 objec
 
 QString ChangesPageFileName() { return QStringLiteral("Changes.htm"); }
 
+QString SearchPageFileName() { return QStringLiteral("Search.htm"); }
+
+QString SearchScriptFileName() { return QStringLiteral("Search.js"); }
+
+QString SearchIndexFileName() { return QStringLiteral("SearchIndex.js"); }
+
 }  // namespace quorvane

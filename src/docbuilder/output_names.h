@@ -25,4 +25,10 @@ QString ObjectPageFileName(qint32 databaseID, const QString& infix, qint32 objec
 // "Changes.htm": what changed since the earlier parse.
 QString ChangesPageFileName();
 
+// "Search.htm": the search page of the site; "Search.js": the script that searches;
+// "SearchIndex.js": the names and comments it searches, with their pages.
+QString SearchPageFileName();
+QString SearchScriptFileName();
+QString SearchIndexFileName();
+
 }  // namespace quorvane

@@ -54,6 +54,13 @@ QString DocBuilderClass::GetDatabaseListPageHTML(NavigationFor target) {
     CConCat body;
     CConCat textReportLinks;
 
+    // The help file has a search of its own.
+    if (site) {
+        body.Cat("<p><a href=\"" + FileLink(SearchPageFileName()) +
+                 "\" title=\"Find tables, columns and other objects by name or comment\" "
+                 "target=\"mainFrame\">Search</a></p>" +
+                 kCrLf);
+    }
     const catalogue::Database* previous = nullptr;
     for (const catalogue::Database* database : catalogue::DatabasesByServer(DocParse_)) {
         const QString& server = *database->server;

@@ -1,4 +1,5 @@
-// The RTF escaper: its result is plain ASCII, so RTF markers placed around it stay markers.
+// The RTF and JavaScript escapers: their results are plain ASCII, so markers placed around them
+// stay markers.
 #include "docbuilder/markup_escaping.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,33 @@ TEST(MarkupEscaping, EscapeRTF) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(EscapeRTF(c.text).toStdString(), c.expected.toStdString());
+    }
+}
+
+// The literal is ASCII whatever the text holds, and cannot end its string or its script element.
+TEST(MarkupEscaping, JavaScriptString) {
+    struct Case {
+        const char* what;
+        QString text;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"plain text between double quotes", "orders id", R"("orders id")"},
+        {"empty", "", R"("")"},
+        {"quotes and backslash", R"(say "hi" it's \n)", R"("say \"hi\" it\'s \\n")"},
+        {"markup cannot close the script", "</script><!--&",
+         R"("\u003C/script\u003E\u003C!--\u0026")"},
+        {"line ends, tab and a control character", "a\r\n\tb\x01",
+         R"("a\u000D\u000A\u0009b\u0001")"},
+        {"line and paragraph separators end lines in older engines",
+         QString(QChar(0x2028)) + QChar(0x2029), R"("\u2028\u2029")"},
+        {"Greek and CJK as their units", QString::fromUtf8("Πε顧"), R"("\u03A0\u03B5\u9867")"},
+        {"an emoji as its surrogate pair", QString::fromUtf8("😀"), R"("\uD83D\uDE00")"},
+        {"delete is a control character", QString(QChar(0x7F)), R"("\u007F")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(JavaScriptString(c.text).toStdString(), c.expected.toStdString());
     }
 }
 

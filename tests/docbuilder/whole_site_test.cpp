@@ -72,25 +72,34 @@ TEST(WholeSite, EveryLinkLeadsToAPageAndAnchorThatExist) {
     const BuiltSite site = BuildWholeSite(t);
     QSet<QString> linked;
     QStringList broken;
+    const auto follow = [&](const QString& from, const QString& target) {
+        if (target.startsWith("http://") || target.startsWith("https://")) return;
+        const QString file = QUrl::fromPercentEncoding(target.section('#', 0, 0).toUtf8());
+        const QString anchor = QUrl::fromPercentEncoding(target.section('#', 1).toUtf8());
+        const QString path = site.folder + '/' + file;
+        if (!QFileInfo::exists(path)) {
+            broken << from + " -> " + target;
+            return;
+        }
+        linked.insert(file);
+        if (!anchor.isEmpty() &&
+            !ReadPage(path).contains("<a name=\"" + EscapeHTML(anchor) + "\">")) {
+            broken << from + " -> " + target + " (no such anchor)";
+        }
+    };
     QDirIterator files(site.folder, {"*.htm", "*.hhc", "*.hhk"}, QDir::Files);
     while (files.hasNext()) {
         const QString from = files.next();
-        for (const QString& target : LinkTargets(ReadPage(from))) {
-            if (target.startsWith("http://") || target.startsWith("https://")) continue;
-            const QString file = QUrl::fromPercentEncoding(target.section('#', 0, 0).toUtf8());
-            const QString anchor = QUrl::fromPercentEncoding(target.section('#', 1).toUtf8());
-            const QString path = site.folder + '/' + file;
-            if (!QFileInfo::exists(path)) {
-                broken << files.fileName() + " -> " + target;
-                continue;
-            }
-            linked.insert(file);
-            if (!anchor.isEmpty() &&
-                !ReadPage(path).contains("<a name=\"" + EscapeHTML(anchor) + "\">")) {
-                broken << files.fileName() + " -> " + target + " (no such anchor)";
-            }
-        }
+        for (const QString& target : LinkTargets(ReadPage(from))) follow(files.fileName(), target);
     }
+    // The links of the search index end its entries: [kind, "name", place, "comment", "link"].
+    static const QRegularExpression indexLink(QStringLiteral(",\"([^\"\\\\]*)\"\\]"));
+    qsizetype indexLinks = 0;
+    for (auto it = indexLink.globalMatch(ReadFileText(site.folder + "/SearchIndex.js"));
+         it.hasNext(); ++indexLinks) {
+        follow("SearchIndex.js", it.next().captured(1));
+    }
+    EXPECT_GT(indexLinks, 0);
     EXPECT_TRUE(broken.isEmpty()) << broken.join('\n').toStdString();
     // And no page is out of reach: each one but the entry page is the target of a link.
     for (const QString& page : site.pages) {

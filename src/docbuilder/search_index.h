@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "catalogue/parse.h"
+
+namespace quorvane {
+
+class PageLinks;
+
+// The search index of a build as a script for the search page: it defines searchIndex, whose
+// kinds are the kinds' names, places the databases and tables objects are found in, and entries
+// one array per object that has a page, [kind, name, place, comment, link], kind and place
+// being positions in those lists. Databases, tables, columns, views, procedures, functions,
+// triggers and events, each database's objects before its columns. Column comments are listed
+// when the pages show them (describeColumns). The text is ASCII: every string is a JavaScript
+// literal with its characters escaped.
+QString SearchIndexScript(const catalogue::Parse& parse, const PageLinks& links,
+                          bool describeColumns);
+
+}  // namespace quorvane

@@ -1,0 +1,22 @@
+// The site's search page with its script and index.
+
+#include "docbuilder/doc_builder_class.h"
+#include "docbuilder/output_names.h"
+#include "docbuilder/page_links.h"
+#include "docbuilder/search_index.h"
+#include "docbuilder/search_script.h"
+
+namespace quorvane {
+
+// Written as files rather than as a page: the help file has a search of its own and runs old
+// script engines, so these stay out of the help project's list of pages.
+void DocBuilderClass::CreateSearchPage() {
+    CreateFile(DocFolderPath_, SearchIndexFileName(),
+               SearchIndexScript(DocParse_, PageLinks(DocParse_, project_),
+                                 project_.DocumentTableColumnDescriptions));
+    CreateFile(DocFolderPath_, SearchScriptFileName(), SearchScript());
+    CreateFile(DocFolderPath_, SearchPageFileName(),
+               PageHTML("Search", "Search", SearchPageBody(), true));
+}
+
+}  // namespace quorvane
