@@ -75,9 +75,10 @@ vm.createContext(page);
 var prepared = page.Search.prepare(page.searchIndex);
 var results = JSON.parse(fs.readFileSync("queries.json", "utf8")).map(function (c) {
   var found = page.Search.find(prepared, c.query, c.limit);
-  return {total: found.total, hits: found.hits.map(function (h) {
-    return h.kind + " " + h.name + " in " + h.place + " -> " + h.link;
-  })};
+  return {total: found.total, summary: page.Search.summary(c.query, found),
+          hits: found.hits.map(function (h) {
+            return h.kind + " " + h.name + " in " + h.place + " -> " + h.link;
+          })};
 });
 process.stdout.write(JSON.stringify(results));
 )js";
@@ -88,12 +89,18 @@ struct Query {
     QStringList hits;
     int total = -1;  // the number of hits when not all are listed
     int limit = 200;
+    const char* summary = nullptr;  // the line above the hits, where it is checked
+};
+
+struct Found {
+    int total;
+    QString summary;
+    QStringList hits;
 };
 
 // The hits of each query, found by node in a folder holding the files of a site of parse.
-std::vector<std::pair<int, QStringList>> Run(const QString& node, const catalogue::Parse& parse,
-                                             const ProjectSettings& settings,
-                                             const std::vector<Query>& queries) {
+std::vector<Found> Run(const QString& node, const catalogue::Parse& parse,
+                       const ProjectSettings& settings, const std::vector<Query>& queries) {
     QTemporaryDir folder;
     const QString index = SearchIndexScript(parse, PageLinks(parse, settings),
                                             settings.DocumentTableColumnDescriptions);
@@ -121,11 +128,11 @@ std::vector<std::pair<int, QStringList>> Run(const QString& node, const catalogu
         return {};
     }
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-    std::vector<std::pair<int, QStringList>> results;
+    std::vector<Found> results;
     for (const QJsonValue result : QJsonDocument::fromJson(run.readAllStandardOutput()).array()) {
         QStringList hits;
         for (const QJsonValue hit : result["hits"].toArray()) hits << hit.toString();
-        results.emplace_back(result["total"].toInt(), hits);
+        results.push_back({result["total"].toInt(), result["summary"].toString(), hits});
     }
     return results;
 }
@@ -137,8 +144,11 @@ void Check(const QString& node, const ProjectSettings& settings,
     for (size_t i = 0; i < queries.size(); ++i) {
         const Query& q = queries[i];
         SCOPED_TRACE(q.what);
-        EXPECT_EQ(results[i].second.join('\n').toStdString(), q.hits.join('\n').toStdString());
-        EXPECT_EQ(results[i].first, q.total < 0 ? q.hits.size() : q.total);
+        EXPECT_EQ(results[i].hits.join('\n').toStdString(), q.hits.join('\n').toStdString());
+        EXPECT_EQ(results[i].total, q.total < 0 ? q.hits.size() : q.total);
+        if (q.summary) {
+            EXPECT_EQ(results[i].summary.toStdString(), q.summary);
+        }
     }
 }
 
@@ -200,14 +210,21 @@ TEST(SearchScript, FindsNamesAndCommentsInAnyScriptBestFirst) {
             {"blanks around the query are not part of it",
              "  nightly ",
              {"Event nightly in shop -> Database_1_Event_8.htm"}},
-            {"no match", "zzz", {}},
-            {"nothing typed", "   ", {}},
+            {"no match", "zzz", {}, -1, 200, "No matches"},
+            {"nothing typed", "   ", {}, -1, 200, ""},
+            {"one match",
+             "nightly",
+             {"Event nightly in shop -> Database_1_Event_8.htm"},
+             -1,
+             200,
+             "1 match"},
             {"the cap: the first hits and the count of all",
              "o",
              {"Table orders in shop -> Database_1_Table_3.htm",
               "Trigger orders_bi in shop.orders -> Database_1_Trigger_5.htm"},
              9,
-             2},
+             2,
+             "The first 2 matches, and 7 more: type more to narrow the search."},
         });
 }
 

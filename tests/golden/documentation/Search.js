@@ -86,13 +86,18 @@ var Search = (function () {
     return text.length > 160 ? text.substring(0, 157) + "..." : text;
   }
 
-  function show(document, found, summary, list) {
+  // The line above the hits: how many there are, and how many the page leaves out.
+  function summaryText(query, found) {
+    if (/^\s*$/.test(query)) return "";
+    if (found.total === found.hits.length)
+      return found.total === 0 ? "No matches" : found.total + (found.total === 1 ? " match" : " matches");
+    return "The first " + found.hits.length + " matches, and " + (found.total - found.hits.length) +
+        " more: type more to narrow the search.";
+  }
+
+  function show(document, query, found, summary, list) {
     while (list.firstChild) list.removeChild(list.firstChild);
-    summary.firstChild.nodeValue =
-        found.total === 0 ? "" :
-        found.total === found.hits.length ? found.total + (found.total === 1 ? " match" : " matches") :
-        "The first " + found.hits.length + " of " + found.total + " matches, and " +
-            (found.total - found.hits.length) + " more: type more to narrow the search.";
+    summary.firstChild.nodeValue = summaryText(query, found);
     var items = document.createDocumentFragment();
     for (var i = 0; i < found.hits.length; i++) {
       var h = found.hits[i];
@@ -126,7 +131,7 @@ var Search = (function () {
     var update = function () {
       if (box.value === shown) return;
       shown = box.value;
-      show(document, find(prepared, shown, LIMIT), summary, list);
+      show(document, shown, find(prepared, shown, LIMIT), summary, list);
     };
     box.oninput = update;
     box.onkeyup = update;
@@ -136,7 +141,8 @@ var Search = (function () {
     box.focus();
   }
 
-  return {LIMIT: LIMIT, prepare: prepare, find: find, parameter: parameter, attach: attach};
+  return {LIMIT: LIMIT, prepare: prepare, find: find, summary: summaryText, parameter: parameter,
+          attach: attach};
 })();
 
 if (typeof window !== "undefined" && window.document) Search.attach(window);
