@@ -36,14 +36,19 @@ class IndexWriter {
         QString kinds;
         for (const char* kind : kKindNames)
             kinds += (kinds.isEmpty() ? "" : ", ") + JavaScriptString(QString::fromLatin1(kind));
+        // Appended piece by piece: the entries, most of the text, are copied once.
         QString script;
         script.reserve(places_.size() + entries_.size() + 400);
         script +=
             "// The documented objects the search page finds: [kind, name, place, comment, "
             "link]." +
-            kCrLf + "var searchIndex = {" + kCrLf + "kinds: [" + kinds + "]," + kCrLf +
-            "places: [" + kCrLf + places_ + kCrLf + "]," + kCrLf + "entries: [" + kCrLf + entries_ +
-            kCrLf + "]" + kCrLf + "};" + kCrLf;
+            kCrLf;
+        script += "var searchIndex = {" + kCrLf + "kinds: [" + kinds + "]," + kCrLf;
+        script += "places: [" + kCrLf;
+        script += places_;
+        script += kCrLf + "]," + kCrLf + "entries: [" + kCrLf;
+        script += entries_;
+        script += kCrLf + "]" + kCrLf + "};" + kCrLf;
         return script;
     }
 
