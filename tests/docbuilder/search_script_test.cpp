@@ -98,10 +98,29 @@ struct Found {
     QStringList hits;
 };
 
+// What node prints running harness in a folder holding files (UTF-8).
+QByteArray RunNode(const QString& node, const std::vector<std::pair<QString, QString>>& files,
+                   const char* harness) {
+    QTemporaryDir folder;
+    for (const auto& [name, text] : files)
+        EXPECT_FALSE(
+            WriteTextFile(folder.filePath(name), text, WriteMode::Replace, TextEncoding::Utf8));
+    EXPECT_FALSE(WriteTextFile(folder.filePath("harness.js"), QString::fromLatin1(harness),
+                               WriteMode::Replace, TextEncoding::Utf8));
+    QProcess run;
+    run.setWorkingDirectory(folder.path());
+    run.start(node, {"harness.js"});
+    if (!run.waitForFinished(120'000)) {
+        ADD_FAILURE() << "node did not finish";
+        return {};
+    }
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    return run.readAllStandardOutput();
+}
+
 // The hits of each query, found by node in a folder holding the files of a site of parse.
 std::vector<Found> Run(const QString& node, const catalogue::Parse& parse,
                        const ProjectSettings& settings, const std::vector<Query>& queries) {
-    QTemporaryDir folder;
     const QString index = SearchIndexScript(parse, PageLinks(parse, settings),
                                             settings.DocumentTableColumnDescriptions);
     // Every character beyond ASCII is escaped: no page encoding can change what it says.
@@ -111,25 +130,14 @@ std::vector<Found> Run(const QString& node, const catalogue::Parse& parse,
     QJsonArray cases;
     for (const Query& q : queries)
         cases.append(QJsonObject{{"query", q.query}, {"limit", q.limit}});
-    const std::pair<QString, QString> files[] = {
-        {SearchIndexFileName(), index},
-        {SearchScriptFileName(), SearchScript()},
-        {"queries.json", QString::fromUtf8(QJsonDocument(cases).toJson())},
-        {"harness.js", QString::fromLatin1(kHarness)},
-    };
-    for (const auto& [name, text] : files)
-        EXPECT_FALSE(
-            WriteTextFile(folder.filePath(name), text, WriteMode::Replace, TextEncoding::Utf8));
-    QProcess run;
-    run.setWorkingDirectory(folder.path());
-    run.start(node, {"harness.js"});
-    if (!run.waitForFinished(120'000)) {
-        ADD_FAILURE() << "node did not finish";
-        return {};
-    }
-    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const QByteArray printed =
+        RunNode(node,
+                {{SearchIndexFileName(), index},
+                 {SearchScriptFileName(), SearchScript()},
+                 {"queries.json", QString::fromUtf8(QJsonDocument(cases).toJson())}},
+                kHarness);
     std::vector<Found> results;
-    for (const QJsonValue result : QJsonDocument::fromJson(run.readAllStandardOutput()).array()) {
+    for (const QJsonValue result : QJsonDocument::fromJson(printed).array()) {
         QStringList hits;
         for (const QJsonValue hit : result["hits"].toArray()) hits << hit.toString();
         results.push_back({result["total"].toInt(), result["summary"].toString(), hits});
@@ -242,6 +250,46 @@ TEST(SearchScript, FindsOnlyObjectsWithPagesAndTheCommentsThePagesShow) {
                {"Trigger orders_bi in shop.orders -> Database_1_Trigger_5.htm"}},
               {"column comments are not shown, so not found", "who ordered", {}},
           });
+}
+
+// The navigation's form and a link may open the page with the query in its address.
+TEST(SearchScript, ReadsTheQueryFromTheAddress) {
+    const QString node = NodeProgram();
+    if (node.isEmpty()) GTEST_SKIP() << "node is installed by scripts/install-deps (nodejs)";
+    const std::pair<const char*, QString> cases[] = {
+        {"?q=cust", "cust"},
+        {"?a=1&q=caf%C3%A9+au+lait&b=2", U("café au lait")},
+        {"?q=a%3Db%26c", "a=b&c"},
+        {"?q=%CE%A0%F0%9F%98%80", U("Π😀")},
+        {"?q=%E0%A4", ""},  // not UTF-8: nothing rather than a failing page
+        {"?query=x", ""},
+        {"?q", ""},
+        {"", ""},
+    };
+    QJsonArray addresses;
+    for (const auto& [address, query] : cases) addresses.append(address);
+    const char* const harness = R"js(
+var fs = require("fs"), vm = require("vm");
+var page = {};
+vm.createContext(page);
+vm.runInContext(fs.readFileSync("Search.js", "utf8"), page);
+var addresses = JSON.parse(fs.readFileSync("addresses.json", "utf8"));
+process.stdout.write(JSON.stringify(addresses.map(function (a) {
+  return page.Search.parameter(a, "q");
+})));
+)js";
+    const QJsonArray read =
+        QJsonDocument::fromJson(
+            RunNode(node,
+                    {{SearchScriptFileName(), SearchScript()},
+                     {"addresses.json", QString::fromUtf8(QJsonDocument(addresses).toJson())}},
+                    harness))
+            .array();
+    ASSERT_EQ(read.size(), std::size(cases));
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        EXPECT_EQ(read[i].toString().toStdString(), cases[i].second.toStdString());
+    }
 }
 
 }  // namespace
