@@ -31,7 +31,7 @@ QString ColumnRow(const Column& column, bool foreignKey) {
     if (column.primaryKey) role = QStringLiteral("PK");
     if (foreignKey) role += role.isEmpty() ? QStringLiteral("FK") : QStringLiteral(" FK");
     return "<tr><td port=\"c" + QString::number(column.id) +
-           "\" align=\"left\"><font color=\"#5a6b80\">" + role + "</font> " +
+           "\" align=\"left\"><font color=\"#5a6b80\">" + role + "</font>&#160;" +
            DotLabelText(column.name) + "</td></tr>";
 }
 
@@ -124,13 +124,43 @@ void DiagramDot::addEdge(const RelationshipEdge& edge) {
     const Column* fromColumn = key.columns.empty() ? nullptr : key.columns.front();
     const Column* toColumn =
         key.referencedColumns.empty() ? nullptr : key.referencedColumns.front();
-    edges_ += end(*edge.from, *from, fromColumn) + " -> " + end(*edge.to, *to, toColumn);
-    if (from->box == Box::Elsewhere || to->box == Box::Elsewhere)
-        edges_ += QStringLiteral(" [style=dashed]");
-    edges_ += QStringLiteral(";\n");
+    QString line = end(*edge.from, *from, fromColumn) + " -> " + end(*edge.to, *to, toColumn);
+    if (from->box == Box::Elsewhere || to->box == Box::Elsewhere) line += " [style=dashed]";
+    lines_.push_back({edge.from, edge.to, line});
 }
 
-QString DiagramDot::text() const { return kGraphOpening + nodes_ + edges_ + "}\n"; }
+QString DiagramDot::text() const {
+    // A table with more lines hanging off it than this gets them spread.
+    constexpr int kStackedLeaves = 6;
+    QHash<const Table*, int> lineCount;
+    for (const Line& line : lines_) {
+        ++lineCount[line.from];
+        if (line.to != line.from) ++lineCount[line.to];
+    }
+    // The other end of a line whose one end has no other line: where the leaf hangs.
+    const auto stem = [&](const Line& line) -> const Table* {
+        if (line.from == line.to) return nullptr;
+        if (lineCount.value(line.from) == 1 && lineCount.value(line.to) > 1) return line.to;
+        if (lineCount.value(line.to) == 1 && lineCount.value(line.from) > 1) return line.from;
+        return nullptr;
+    };
+    QHash<const Table*, int> leaves;
+    for (const Line& line : lines_)
+        if (const Table* table = stem(line)) ++leaves[table];
+
+    QString text = kGraphOpening + nodes_;
+    QHash<const Table*, int> spread;
+    for (const Line& line : lines_) {
+        text += line.text;
+        const Table* table = stem(line);
+        if (table != nullptr && leaves.value(table) > kStackedLeaves) {
+            const int length = 1 + spread[table]++ % 3;
+            if (length > 1) text += " [minlen=" + QString::number(length) + "]";
+        }
+        text += QStringLiteral(";\n");
+    }
+    return text + "}\n";
+}
 
 NeighbourhoodDiagram NeighbourhoodDot(const RelationshipGraph& graph, qint32 databaseID,
                                       const Table& table, const DiagramLimits& limits) {

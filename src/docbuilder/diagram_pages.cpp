@@ -96,7 +96,7 @@ class DiagramsPageWriter {
             const DiagramDot::Box box = group.size() <= limits_.groupWithColumns
                                             ? DiagramDot::Box::KeyColumns
                                             : DiagramDot::Box::Name;
-            const auto parts = SplitComponent(group, limits_.tablesPerDiagram);
+            const auto parts = SplitComponent(graph_, group, limits_.tablesPerDiagram);
             for (size_t p = 0; p < parts.size(); ++p) {
                 QString heading = groupName + ": " + TablesText(group.size());
                 if (parts.size() > 1) {

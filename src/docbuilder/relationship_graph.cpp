@@ -97,13 +97,25 @@ std::vector<const Table*> UnrelatedTables(const RelationshipGraph& graph) {
     return unrelated;
 }
 
-std::vector<std::vector<const Table*>> SplitComponent(const std::vector<const Table*>& component,
+std::vector<std::vector<const Table*>> SplitComponent(const RelationshipGraph& graph,
+                                                      const std::vector<const Table*>& component,
                                                       size_t limit) {
+    QSet<const Table*> placed;
     std::vector<std::vector<const Table*>> parts;
-    for (size_t start = 0; start < component.size(); start += limit) {
-        const auto begin = component.begin() + static_cast<std::ptrdiff_t>(start);
-        const size_t size = std::min(limit, component.size() - start);
-        parts.emplace_back(begin, begin + static_cast<std::ptrdiff_t>(size));
+    for (const Table* first : component) {
+        if (placed.contains(first)) continue;
+        std::vector<const Table*> piece{first};
+        placed.insert(first);
+        for (size_t next = 0; next < piece.size() && piece.size() < limit; ++next) {
+            for (const Table* neighbour : graph.neighboursOf(*piece[next])) {
+                if (piece.size() == limit) break;
+                if (placed.contains(neighbour)) continue;
+                placed.insert(neighbour);
+                piece.push_back(neighbour);
+            }
+        }
+        if (parts.empty() || parts.back().size() + piece.size() > limit) parts.emplace_back();
+        parts.back().insert(parts.back().end(), piece.begin(), piece.end());
     }
     return parts;
 }

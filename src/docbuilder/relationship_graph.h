@@ -60,8 +60,14 @@ std::vector<std::vector<const catalogue::Table*>> ConnectedComponents(
 // The tables no key joins, by name.
 std::vector<const catalogue::Table*> UnrelatedTables(const RelationshipGraph& graph);
 
-// A group cut into runs of at most limit tables (limit > 0), in its order.
+// A group cut into parts of at most limit tables (limit > 0) that keep tables joined to each
+// other together: taking the group's tables in order, each table not yet placed starts a piece
+// that grows breadth-first over the tables not yet placed, up to the limit; then consecutive
+// pieces share a part while they fit. So a part is one piece, or pieces hanging off the same
+// tables of an earlier part (the leaves of a table with many, say), never a scatter of tables
+// from across the group.
 std::vector<std::vector<const catalogue::Table*>> SplitComponent(
-    const std::vector<const catalogue::Table*>& component, size_t limit);
+    const RelationshipGraph& graph, const std::vector<const catalogue::Table*>& component,
+    size_t limit);
 
 }  // namespace quorvane

@@ -139,19 +139,58 @@ TEST(RelationshipGraph, Neighbourhoods) {
     }
 }
 
-TEST(RelationshipGraph, SplitComponentKeepsOrderInRunsOfTheLimit) {
-    const Graph g;
-    const std::vector<const Table*> group = ConnectedComponents(g.graph).front();
+// A tree of tables, each row a table and the table its one key references (none for the root).
+Database TreeDatabase(const std::vector<std::pair<QString, QString>>& tables) {
+    Database database{kDatabaseID, "tree"};
+    qint32 id = 0;
+    for (const auto& [name, parent] : tables) {
+        ++id;
+        database.tables.push_back({id,
+                                   name,
+                                   "",
+                                   "PRIMARY",
+                                   "",
+                                   {KeyColumn(id * 10, "id"), PlainColumn(id * 10 + 1, "parent")}});
+    }
+    for (size_t n = 0; n < tables.size(); ++n) {
+        if (tables[n].second.isEmpty()) continue;
+        for (const Table& parent : database.tables)
+            if (parent.name == tables[n].second)
+                database.tables[n].relationships.push_back(
+                    Pair("fk", database.tables[n].id * 10 + 1, parent.id * 10));
+    }
+    return database;
+}
+
+// Parts keep joined tables together; pieces that fit share a part, in the group's order.
+TEST(RelationshipGraph, SplitComponentKeepsJoinedTablesTogether) {
     struct Case {
+        const char* what;
+        Database database;
         size_t limit;
         std::vector<QStringList> parts;
     };
-    for (const Case& c : std::vector<Case>{{2, {{"customers", "orders"}, {"lines"}}},
-                                           {3, {{"customers", "orders", "lines"}}},
-                                           {1, {{"customers"}, {"orders"}, {"lines"}}}}) {
+    const std::vector<std::pair<QString, QString>> tree = {{"n0", ""},   {"n1", "n0"}, {"n2", "n0"},
+                                                           {"n3", "n1"}, {"n4", "n1"}, {"n5", "n2"},
+                                                           {"n6", "n2"}, {"n7", "n3"}};
+    const std::vector<Case> cases = {
+        {"a chain in twos", ShopDatabase(), 2, {{"customers", "orders"}, {"lines"}}},
+        {"a group that fits", ShopDatabase(), 3, {{"customers", "orders", "lines"}}},
+        {"a table per part", ShopDatabase(), 1, {{"customers"}, {"orders"}, {"lines"}}},
+        // Breadth-first runs would put n6 and n7 together, joined by nothing.
+        {"a subtree stays whole",
+         TreeDatabase(tree),
+         3,
+         {{"n0", "n1", "n2"}, {"n3", "n7", "n4"}, {"n5", "n6"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DatabaseForeignKeys keys(c.database);
+        const RelationshipGraph graph(c.database, keys);
         std::vector<QStringList> parts;
-        for (const auto& part : SplitComponent(group, c.limit)) parts.push_back(Names(part));
-        EXPECT_EQ(parts, c.parts) << c.limit;
+        for (const auto& part : SplitComponent(graph, ConnectedComponents(graph).front(), c.limit))
+            parts.push_back(Names(part));
+        EXPECT_EQ(parts, c.parts);
     }
 }
 
@@ -313,7 +352,7 @@ TEST(RelationshipDiagram, HubDrawsNamesOnlyAndListsTheRest) {
 // that links to that table's page.
 TEST(RelationshipDiagram, GroupPartLinksToTablesOutsideIt) {
     const Graph g;
-    const auto parts = SplitComponent(ConnectedComponents(g.graph).front(), 2);
+    const auto parts = SplitComponent(g.graph, ConnectedComponents(g.graph).front(), 2);
     ASSERT_EQ(parts.size(), 2u);
     const Drawing first = Draw(GroupDot(g.graph, kDatabaseID, parts[0], DiagramDot::Box::Name));
     const QString linesElsewhere = "x" + QString::number(g.table("lines").id);
