@@ -126,39 +126,19 @@ void DiagramDot::addEdge(const RelationshipEdge& edge) {
         key.referencedColumns.empty() ? nullptr : key.referencedColumns.front();
     QString line = end(*edge.from, *from, fromColumn) + " -> " + end(*edge.to, *to, toColumn);
     if (from->box == Box::Elsewhere || to->box == Box::Elsewhere) line += " [style=dashed]";
-    lines_.push_back({edge.from, edge.to, line});
+    lines_.push_back(line);
 }
 
 QString DiagramDot::text() const {
-    // A table with more lines hanging off it than this gets them spread.
-    constexpr int kStackedLeaves = 6;
-    QHash<const Table*, int> lineCount;
-    for (const Line& line : lines_) {
-        ++lineCount[line.from];
-        if (line.to != line.from) ++lineCount[line.to];
-    }
-    // The other end of a line whose one end has no other line: where the leaf hangs.
-    const auto stem = [&](const Line& line) -> const Table* {
-        if (line.from == line.to) return nullptr;
-        if (lineCount.value(line.from) == 1 && lineCount.value(line.to) > 1) return line.to;
-        if (lineCount.value(line.to) == 1 && lineCount.value(line.from) > 1) return line.from;
-        return nullptr;
-    };
-    QHash<const Table*, int> leaves;
-    for (const Line& line : lines_)
-        if (const Table* table = stem(line)) ++leaves[table];
-
-    QString text = kGraphOpening + nodes_;
-    QHash<const Table*, int> spread;
-    for (const Line& line : lines_) {
-        text += line.text;
-        const Table* table = stem(line);
-        if (table != nullptr && leaves.value(table) > kStackedLeaves) {
-            const int length = 1 + spread[table]++ % 3;
-            if (length > 1) text += " [minlen=" + QString::number(length) + "]";
-        }
-        text += QStringLiteral(";\n");
-    }
+    QString text = kGraphOpening;
+    // Boxes of a name alone are a line high: closer rows keep a column of many of them (the
+    // neighbours of a table with many) within a screen or so.
+    qsizetype names = 0;
+    for (const Drawn& drawn : drawn_)
+        if (drawn.box == Box::Name || drawn.box == Box::Elsewhere) ++names;
+    if (2 * names > drawn_.size()) text += QStringLiteral("graph [nodesep=0.08];\n");
+    text += nodes_;
+    for (const QString& line : lines_) text += line + ";\n";
     return text + "}\n";
 }
 

@@ -36,9 +36,7 @@ class DiagramDot {
     // where the boxes show them.
     void addEdge(const RelationshipEdge& edge);
 
-    // The graph. Where many tables hang off one table by a line each and nothing else, they are
-    // spread over three columns rather than stacked in one, so that the drawing stays near the
-    // shape of a page instead of a strip many screens tall.
+    // The graph.
     QString text() const;
 
     // The node name of a table; a table drawn elsewhere is named "x{TableID}".
@@ -52,15 +50,9 @@ class DiagramDot {
 
     const RelationshipGraph& graph_;
     qint32 databaseID_;
-    struct Line {
-        const catalogue::Table* from;
-        const catalogue::Table* to;
-        QString text;  // "a -> b" with its attributes, without the closing ";"
-    };
-
     QHash<const catalogue::Table*, Drawn> drawn_;
     QString nodes_;
-    std::vector<Line> lines_;
+    std::vector<QString> lines_;  // "a -> b" with its attributes
 };
 
 // How much the diagrams draw, so that each stays readable.

@@ -17,10 +17,11 @@ struct GraphvizResult {
 // this process through the Graphviz library. One renderer serves a whole documentation build:
 // the context loads the library's plugins once, and a build draws thousands of small graphs.
 //
-// Measured on 1,000 neighbourhood-sized graphs (3 to 8 tables): about 0.6 ms of processor time
-// each, the same as one run of the dot program fed all of them as one stream, which adds a
-// process, a pipe and the splitting of its output, and reports errors for the stream rather
-// than for the graph. A context per graph adds a further tenth.
+// Measured on 1,000 neighbourhood-sized graphs (3 to 8 tables with key column rows): 0.41 to
+// 0.44 s in all in this process, against 0.44 to 0.50 s for one run of the dot program fed all
+// of them as one stream, before the splitting of its output into drawings; and the program
+// reports an error for the stream rather than for the graph. A context per graph instead of one
+// adds about 0.16 ms a graph, 40 %.
 //
 // The library keeps global state and is not thread-safe: use a renderer from one thread, and
 // have one alive at a time. While it lives, the library's messages go to its own store rather
