@@ -18,7 +18,8 @@ const QString kGraphOpening = QStringLiteral(
     "digraph relationships {\n"
     "graph [rankdir=LR, nodesep=0.2, ranksep=0.5, bgcolor=\"transparent\", "
     "fontname=\"Helvetica,Arial,sans-serif\"];\n"
-    "node [shape=plaintext, margin=0, fontname=\"Helvetica,Arial,sans-serif\", fontsize=10];\n"
+    "node [shape=plaintext, margin=0, height=0.1, width=0.1, "
+    "fontname=\"Helvetica,Arial,sans-serif\", fontsize=10];\n"
     "edge [color=\"#5a6b80\", arrowsize=0.7];\n");
 
 QString HeaderColour(DiagramDot::Box box) {
