@@ -65,6 +65,44 @@ QHash<QString, QList<ForeignKeyColumn>> ForeignKeysByReferencedTable(ExtractionR
     return keys;
 }
 
+// The tables and columns this phase stored for the database, by name, read in one statement:
+// a foreign-key column pair names its two tables and columns, and looking each up on its own
+// cost three statements per pair.
+struct StoredTable {
+    QHash<QString, qint32> columns;
+    qint32 column(const QString& name) const { return columns.value(name, 0); }
+};
+
+class StoredColumns {
+  public:
+    void add(const QString& tableName, const QString& columnName, qint32 columnID) {
+        // The first of two equal names wins, as a single-value lookup would have it.
+        StoredTable& table = tables_[tableName];
+        if (!table.columns.contains(columnName)) table.columns.insert(columnName, columnID);
+    }
+    const StoredTable* table(const QString& name) const {
+        const auto found = tables_.constFind(name);
+        return found == tables_.constEnd() ? nullptr : &*found;
+    }
+
+  private:
+    QHash<QString, StoredTable> tables_;
+};
+
+StoredColumns ReadStoredColumns(ExtractionRun& run) {
+    StoredColumns stored;
+    for (RecordSet rows = run.dataStore.GetRecordSet(
+             "SELECT t_Tables.TableName, t_TableColumns.ColumnName, t_TableColumns.ColumnID "
+             "FROM t_Tables INNER JOIN t_TableColumns ON t_TableColumns.fk_TableID = "
+             "t_Tables.TableID WHERE t_Tables.fk_ParseID = " +
+             QString::number(run.parseID) + " AND t_Tables.fk_DatabaseID = " +
+             QString::number(run.databaseID) + " ORDER BY t_TableColumns.ColumnID");
+         !rows.eof(); rows.moveNext()) {
+        stored.add(rows.field(0).toText(), rows.field(1).toText(), rows.field(2).toInt());
+    }
+    return stored;
+}
+
 }  // namespace
 
 void ExtractRelationships(ExtractionRun& run) {
@@ -79,38 +117,20 @@ void ExtractRelationships(ExtractionRun& run) {
                                    " AND fk_DatabaseID = " + database);
     if (tables.eof()) return;  // nothing stored: the counting pass asks the server nothing
     const QHash<QString, QList<ForeignKeyColumn>> keys = ForeignKeysByReferencedTable(run);
+    if (keys.isEmpty()) return;
+    const StoredColumns stored = ReadStoredColumns(run);
 
     for (; !tables.eof() && !run.stopped(); tables.moveNext()) {
         // No object is counted here, so nothing else lets the window repaint meanwhile.
         run.reporter.display().processEvents();
-        const QString tableID = tables.field("TableID").toText();
+        const StoredTable* referenced = stored.table(tables.field("TableName").toText());
         for (const ForeignKeyColumn& key : keys.value(tables.field("TableName").toText())) {
             if (run.stopped()) return;
-            const qint32 primaryColumn =
-                run.dataStore
-                    .ExecuteSQLReturnSingleValue(
-                        "SELECT ColumnID FROM t_TableColumns WHERE fk_TableID = " + tableID +
-                            " AND ColumnName = '" + EscapeSQLText(key.pkColumn) + "'",
-                        "ColumnID")
-                    .toInt();
-            const qint32 referencingTable =
-                run.dataStore
-                    .ExecuteSQLReturnSingleValue(
-                        "SELECT TableID FROM t_Tables WHERE TableName = '" +
-                            EscapeSQLText(key.fkTable) + "' AND fk_ParseID = " + parse +
-                            " AND fk_DatabaseID = " + database,
-                        "TableID")
-                    .toInt();
-            const qint32 referencingColumn =
-                run.dataStore
-                    .ExecuteSQLReturnSingleValue(
-                        "SELECT ColumnID FROM t_TableColumns WHERE fk_TableID = " +
-                            QString::number(referencingTable) + " AND ColumnName = '" +
-                            EscapeSQLText(key.fkColumn) + "'",
-                        "ColumnID")
-                    .toInt();
+            const StoredTable* referencing = stored.table(key.fkTable);
+            const qint32 primaryColumn = referenced ? referenced->column(key.pkColumn) : 0;
+            const qint32 referencingColumn = referencing ? referencing->column(key.fkColumn) : 0;
             // A pair whose columns were not stored has nothing to link.
-            if (primaryColumn == 0 || referencingTable == 0 || referencingColumn == 0) continue;
+            if (primaryColumn == 0 || referencingColumn == 0) continue;
             run.storeReturningIdentity(
                 "INSERT INTO t_TableRelationships ( fk_PrimaryKeyColumnID, fk_ForeignKeyColumnID, "
                 "PrimaryKeyName, ForeignKeyName, DeleteRule, UpdateRule ) values (" +
