@@ -16,6 +16,7 @@
 #include "docbuilder/output_names.h"
 #include "docbuilder/progress_plan.h"
 #include "docbuilder/rtf_report.h"
+#include "platform/graphviz_render.h"
 #include "support/display.h"
 #include "support/log_file.h"
 #include "support/product.h"
@@ -52,6 +53,11 @@ DataStoreClass& DocBuilderClass::DataStore() {
         DataStore_->SetConnectionString(DatabaseStoreConnectionString_);
     }
     return *DataStore_;
+}
+
+GraphvizRenderer& DocBuilderClass::DiagramRenderer() {
+    if (!DiagramRenderer_) DiagramRenderer_ = std::make_unique<GraphvizRenderer>();
+    return *DiagramRenderer_;
 }
 
 void DocBuilderClass::status(const QString& text) { reporter().display().updateStatus(text); }
@@ -124,6 +130,8 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
 
     if (MakeRTFFile_) AppendFile(DocFolderPath_, rtfFile, RtfReportClosing());
     if (MakeHTMLHelp_) buildHTMLHelp(plan.step, plan.compileShare);
+    // The library's context goes with the build that drew with it.
+    DiagramRenderer_.reset();
 
     log("**Documentation generation completed for project '" + project.ProjectName + "'**");
     return true;
@@ -154,6 +162,10 @@ void DocBuilderClass::buildObjectPages() {
     if (project.DocumentTables) {
         statusAndLog("Building tables documentation");
         run(objectPages_.CreateTablesListAndTablesPages);
+        if (project.DocumentDiagrams) {
+            statusAndLog("Building diagrams documentation");
+            run(objectPages_.CreateDiagramsPages);
+        }
     }
     if (project.DocumentViews) {
         statusAndLog("Building views documentation");

@@ -20,6 +20,7 @@ namespace quorvane {
 
 class DataStoreAccess;
 class DataStoreClass;
+class GraphvizRenderer;
 class HTMLHelpStagingFolder;
 class Reporter;
 struct ErrorContext;
@@ -145,6 +146,8 @@ class DocBuilderClass {
     // What changed since the earlier parse; none when there is no earlier parse to compare with.
     const std::optional<catalogue::ParseDiff>& Changes() const { return Changes_; }
     const QStringList& FilesCreated() const { return FilesCreated_; }
+    // The one renderer of the build's diagrams, started when the first is drawn.
+    GraphvizRenderer& DiagramRenderer();
     const std::vector<HTMLHelpIndexItem>& HTMLHelpIndexContents() const {
         return HTMLHelpIndexContents_;
     }
@@ -192,6 +195,7 @@ class DocBuilderClass {
     QDateTime DocParseDate_;
     catalogue::Parse DocParse_;
     std::optional<catalogue::ParseDiff> Changes_;
+    std::unique_ptr<GraphvizRenderer> DiagramRenderer_;
 };
 
 }  // namespace quorvane

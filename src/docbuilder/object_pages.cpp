@@ -3,9 +3,12 @@
 namespace quorvane {
 
 ObjectPageBuilders DefaultObjectPageBuilders() {
-    return {&CreateTablesListAndTablesPages, &CreateViewsListAndTablesPages,
-            &CreateStoredProceduresListAndTablesPages, &CreateTriggersListAndTablesPages,
-            &CreateEventsListAndEventPages};
+    return {&CreateTablesListAndTablesPages,
+            &CreateViewsListAndTablesPages,
+            &CreateStoredProceduresListAndTablesPages,
+            &CreateTriggersListAndTablesPages,
+            &CreateEventsListAndEventPages,
+            &CreateDiagramsPages};
 }
 
 }  // namespace quorvane

@@ -15,6 +15,8 @@ void CreateViewsListAndTablesPages(DocBuilderClass& builder);
 void CreateStoredProceduresListAndTablesPages(DocBuilderClass& builder);
 void CreateTriggersListAndTablesPages(DocBuilderClass& builder);
 void CreateEventsListAndEventPages(DocBuilderClass& builder);
+// The Diagrams page of every database that has tables, with its drawings.
+void CreateDiagramsPages(DocBuilderClass& builder);
 
 // The writers a build calls, in this order, when the project documents that kind; an empty one
 // writes nothing. Tests of the build driver put stand-ins in their place.
@@ -24,11 +26,13 @@ struct ObjectPageBuilders {
     std::function<void(DocBuilderClass&)> CreateStoredProceduresListAndTablesPages;
     std::function<void(DocBuilderClass&)> CreateTriggersListAndTablesPages;
     std::function<void(DocBuilderClass&)> CreateEventsListAndEventPages;
+    // Called after the tables' writer when the project documents tables and diagrams.
+    std::function<void(DocBuilderClass&)> CreateDiagramsPages;
 
     bool writesAny() const {
         return CreateTablesListAndTablesPages || CreateViewsListAndTablesPages ||
                CreateStoredProceduresListAndTablesPages || CreateTriggersListAndTablesPages ||
-               CreateEventsListAndEventPages;
+               CreateEventsListAndEventPages || CreateDiagramsPages;
     }
 };
 

@@ -20,6 +20,14 @@ QString ObjectPageFileName(qint32 databaseID, const QString& infix, qint32 objec
     return DatabasePageFileName(databaseID, infix + QString::number(objectID) + ".htm");
 }
 
+QString TableDiagramFileName(qint32 databaseID, qint32 tableID) {
+    return DatabasePageFileName(databaseID, "_Table_" + QString::number(tableID) + ".svg");
+}
+
+QString DatabaseDiagramFileName(qint32 databaseID, qint32 number) {
+    return DatabasePageFileName(databaseID, "_Diagram_" + QString::number(number) + ".svg");
+}
+
 QString ChangesPageFileName() { return QStringLiteral("Changes.htm"); }
 
 QString SearchPageFileName() { return QStringLiteral("Search.htm"); }

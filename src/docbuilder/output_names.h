@@ -22,6 +22,13 @@ QString DatabasePageFileName(qint32 databaseID, const QString& suffix = QStringL
 // "Database_{DatabaseID}{infix}{ObjectID}.htm": an object page (infix "_Table_", "_View_", ...).
 QString ObjectPageFileName(qint32 databaseID, const QString& infix, qint32 objectID);
 
+// "Database_{DatabaseID}_Table_{TableID}.svg": the diagram on a table's page.
+QString TableDiagramFileName(qint32 databaseID, qint32 tableID);
+
+// "Database_{DatabaseID}_Diagram_{Number}.svg": a diagram of the database's Diagrams page
+// ("_Diagrams.htm"), numbered from 1.
+QString DatabaseDiagramFileName(qint32 databaseID, qint32 number);
+
 // "Changes.htm": what changed since the earlier parse.
 QString ChangesPageFileName();
 

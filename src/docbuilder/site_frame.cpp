@@ -14,16 +14,21 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The object list pages the navigation links to, each when the project documents its kind
-// and, where present is given, when the database has objects of the kind.
+// (and, where also is given, that too) and, where present is given, when the database has
+// objects of the kind.
 struct NavigationKind {
     bool ProjectSettings::*setting;
     const char* suffix;
     const char* label;
     bool (*present)(const catalogue::Database&) = nullptr;
+    bool ProjectSettings::*also = nullptr;
 };
 
 const NavigationKind kNavigationKinds[] = {
     {&ProjectSettings::DocumentTables, "_Tables.htm", "Tables"},
+    {&ProjectSettings::DocumentTables, "_Diagrams.htm", "Diagrams",
+     [](const catalogue::Database& database) { return !database.tables.empty(); },
+     &ProjectSettings::DocumentDiagrams},
     {&ProjectSettings::DocumentViews, "_Views.htm", "Views"},
     {&ProjectSettings::DocumentStoredProcedures, "_StoredProcedures.htm", "Stored Procedures"},
     {&ProjectSettings::DocumentFunctions, "_Functions.htm", "Functions"},
@@ -75,7 +80,10 @@ QString DocBuilderClass::GetDatabaseListPageHTML(NavigationFor target) {
                  "\" target=\"mainFrame\">" + kCrLf);
         body.Cat(EscapeHTML(database->name) + "</a><br>" + kCrLf);
         for (const NavigationKind& kind : kNavigationKinds) {
-            if (!(project.*kind.setting) || (kind.present && !kind.present(*database))) continue;
+            if (!(project.*kind.setting) || (kind.also && !(project.*kind.also)) ||
+                (kind.present && !kind.present(*database))) {
+                continue;
+            }
             body.Cat(" &nbsp;&nbsp; <a href=\"" + DatabasePageFileName(database->id, kind.suffix) +
                      "\" target=\"mainFrame\">" + kCrLf);
             body.Cat(QString::fromLatin1(kind.label) + "</a><br>" + kCrLf);

@@ -34,6 +34,8 @@ class DatabaseForeignKeys {
     std::vector<const PageForeignKey*> referencing(qint32 tableID) const {
         return referencing_.value(tableID);
     }
+    // Every foreign key of the database, those of one table together.
+    const std::vector<PageForeignKey>& all() const { return keys_; }
 
   private:
     std::vector<PageForeignKey> keys_;

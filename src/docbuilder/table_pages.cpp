@@ -1,9 +1,10 @@
 // The tables of every database: a list page, one page per table (columns, the triggers on it,
-// its compound primary key, its indexes, then the sections of table_page_details.cpp), the tables
-// sections of the text and RTF reports and the HTML Help index items of tables, columns and
-// compound keys.
+// its compound primary key, its indexes, then the sections of table_page_details.cpp and the
+// diagram of diagram_pages.cpp), the tables sections of the text and RTF reports and the HTML
+// Help index items of tables, columns and compound keys.
 
 #include "catalogue/orders.h"
+#include "docbuilder/diagram_pages.h"
 #include "docbuilder/doc_builder_class.h"
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/object_page_parts.h"
@@ -30,7 +31,11 @@ const KindSections::Kind kTables{"TABLES", "Tables", "No tables were found.", "T
 class TablePageWriter {
   public:
     TablePageWriter(DocBuilderClass& builder, const Database& database, KindSections& sections)
-        : builder_(builder), database_(database), sections_(sections), foreignKeys_(database) {}
+        : builder_(builder),
+          database_(database),
+          sections_(sections),
+          foreignKeys_(database),
+          graph_(database, foreignKeys_) {}
 
     void write(const Table& table) {
         const QString pageFile = ObjectPageFileName(database_.id, "_Table_", table.id);
@@ -48,6 +53,8 @@ class TablePageWriter {
         writeCompoundKey(table, pageFile, page);
         writeIndexes(table, page);
         page.Cat(TableDetailSections(builder_, database_.id, table, foreignKeys_));
+        if (builder_.project().DocumentDiagrams)
+            page.Cat(TableDiagramSection(builder_, database_.id, table, graph_));
 
         const QString title = "Table " + qualifiedName;
         builder_.CreatePage(title, builder_.DocFolderPath(), pageFile, title, page.Text(), true);
@@ -193,6 +200,7 @@ class TablePageWriter {
     const Database& database_;
     KindSections& sections_;
     const DatabaseForeignKeys foreignKeys_;
+    const RelationshipGraph graph_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A whole site built with every kind documented and every output on, checked as its readers
-// meet it: every link of the pages and of the help contents and index leads to a page and
-// anchor that exist, a word processor reads the RTF report, and the compiled help file holds
-// every page.
+// meet it: every link of the pages, of their drawings and of the help contents and index leads
+// to a page and anchor that exist, a word processor reads the RTF report, and the compiled help
+// file holds every page.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -31,6 +31,7 @@ BuiltSite BuildWholeSite(TestContext& t) {
     ProjectSettings settings = AllKindsProject(kProject);
     settings.DocumentTableColumnDescriptions = true;
     settings.ColourCodeSource = true;
+    settings.DocumentDiagrams = true;
     t.project() = settings;
     DocBuilderClass builder(t.dataStore(), t.project());
     const QString folder = BuildSite(t, seed.parseID(), {true, true, true}, &builder);
@@ -54,10 +55,10 @@ QString ReadPage(const QString& path) {
     return text + bytes.mid(copied);
 }
 
-// The link targets of a page, a contents or an index file, as written.
+// The link targets of a page, a drawing, a contents or an index file, as written.
 QStringList LinkTargets(const QString& text) {
     static const QRegularExpression link(
-        QStringLiteral("(?:href|src)=\"([^\"]*)\"|<param name=\"Local\" value=\"([^\"]*)\""),
+        QStringLiteral("(?:href|src|data)=\"([^\"]*)\"|<param name=\"Local\" value=\"([^\"]*)\""),
         QRegularExpression::CaseInsensitiveOption);
     QStringList targets;
     for (auto it = link.globalMatch(text); it.hasNext();) {
@@ -87,7 +88,7 @@ TEST(WholeSite, EveryLinkLeadsToAPageAndAnchorThatExist) {
             broken << from + " -> " + target + " (no such anchor)";
         }
     };
-    QDirIterator files(site.folder, {"*.htm", "*.hhc", "*.hhk"}, QDir::Files);
+    QDirIterator files(site.folder, {"*.htm", "*.svg", "*.hhc", "*.hhk"}, QDir::Files);
     while (files.hasNext()) {
         const QString from = files.next();
         for (const QString& target : LinkTargets(ReadPage(from))) follow(files.fileName(), target);
