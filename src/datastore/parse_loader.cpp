@@ -13,8 +13,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr qint64 kRowsBetweenYields = 1024;
-
 using catalogue::Database;
 using catalogue::Index;
 using catalogue::Routine;
@@ -72,11 +70,10 @@ class ParseLoader {
         RecordSet rows = dataStore_.GetRecordSet(statement);
         // A parse of thousands of tables is hundreds of thousands of rows: the window repaints
         // while they are read.
-        Display& display = reporter_.display();
-        qint64 row = 0;
+        PeriodicYield yield(reporter_.display());
         for (; !rows.eof(); rows.moveNext()) {
             read(rows);
-            if (++row % kRowsBetweenYields == 0) display.processEvents();
+            yield.step();
         }
         ReportReadFailure(reporter_, rows, where_);
     }

@@ -9,6 +9,8 @@
 #include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
 #include "support/cconcat.h"
+#include "support/display.h"
+#include "support/reporter.h"
 
 namespace quorvane {
 
@@ -152,9 +154,11 @@ QString DocBuilderClass::GetHTMLHelpProjectFile() const {
 }
 
 QString DocBuilderClass::GetHTMLHelpIndexFile() const {
+    PeriodicYield yield(reporter().display());
     CConCat text;
     text.Cat(SitemapHeader(project_.ProjectName));
     for (const HTMLHelpIndexItem& item : HTMLHelpIndexContents_) {
+        yield.step();
         text.Cat(kSitemapItem + kCrLf);
         text.Cat(NameLine(item.ItemName + ", " + item.ItemType));
         text.Cat(NameLine(item.ItemType + ": " + item.ItemFileName));
@@ -167,6 +171,7 @@ QString DocBuilderClass::GetHTMLHelpIndexFile() const {
 
 QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
     const ProjectSettings& project = project_;
+    PeriodicYield yield(reporter().display());
     const IndexItemGroups groups(HTMLHelpIndexContents_);
     const auto entry = [](const HTMLHelpIndexItem& item) {
         return kSitemapItem + kCrLf + NameLine(item.ItemName) +
@@ -192,12 +197,15 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
             if (objects.empty()) continue;  // a kind without objects has no section
             text.Cat(BranchEntry(section.name, DatabasePageFileName(databaseID, section.suffix)));
             for (const HTMLHelpIndexItem* object : objects) {
+                yield.step();
                 text.Cat(entry(*object));
                 if (!section.childKey) continue;
                 text.Cat("<UL>" + kCrLf);
                 for (const HTMLHelpIndexItem* column :
-                     groups.columns(section.childKey, (*object).*section.childKey))
+                     groups.columns(section.childKey, (*object).*section.childKey)) {
+                    yield.step();
                     text.Cat(entry(*column));
+                }
                 text.Cat("</UL>" + kCrLf);
             }
             text.Cat("</UL>" + kCrLf);

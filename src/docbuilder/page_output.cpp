@@ -29,6 +29,13 @@ TextEncoding EncodingForFile(const QString& fileName) {
     return TextEncoding::Utf8;
 }
 
+// The help index and contents of a large schema run to tens of megabytes: the window repaints
+// while they are written.
+std::function<void()> RepaintWhileWriting(Display& display) {
+    if (!display.processesEvents()) return {};
+    return [&display] { display.processEvents(); };
+}
+
 }  // namespace
 
 QString DocBuilderClass::PageHTML(const QString& PageTitle, const QString& HTMLTitle,
@@ -64,7 +71,8 @@ void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& Folder
 
     if (const auto error = WriteTextFile(FolderName + "/" + FileName,
                                          PageHTML(PageTitle, HTMLTitle, HTMLBody, AddBodyTags),
-                                         WriteMode::Replace, EncodingForFile(FileName))) {
+                                         WriteMode::Replace, EncodingForFile(FileName), false,
+                                         RepaintWhileWriting(reporter().display()))) {
         ReportError(reporter(), error->number, error->description,
                     {"DocBuilderClass", "CreatePage",
                      "PageTitle As String, FolderName As String, FileName As String, "
@@ -78,7 +86,8 @@ void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& Folder
 void DocBuilderClass::CreateFile(const QString& FolderName, const QString& FileName,
                                  const QString& FileBody) {
     const QString path = FolderName + "/" + FileName;
-    const auto error = WriteTextFile(path, FileBody, WriteMode::Replace, EncodingForFile(FileName));
+    const auto error = WriteTextFile(path, FileBody, WriteMode::Replace, EncodingForFile(FileName),
+                                     false, RepaintWhileWriting(reporter().display()));
     if (!error) return;
     ReportError(reporter(), error->number, error->description,
                 {"DocBuilderClass", "CreateFile", kFileArguments,
@@ -94,7 +103,8 @@ void DocBuilderClass::AppendFile(const QString& FolderName, const QString& FileN
                                  const QString& FileBody) {
     const QString path = FolderName + "/" + FileName;
     const auto error =
-        WriteTextFile(path, FileBody, WriteMode::AppendExisting, EncodingForFile(FileName));
+        WriteTextFile(path, FileBody, WriteMode::AppendExisting, EncodingForFile(FileName), false,
+                      RepaintWhileWriting(reporter().display()));
     if (!error) return;
     ReportError(reporter(), error->number, error->description,
                 {"DocBuilderClass", "AppendFile", kFileArguments,

@@ -21,8 +21,11 @@ const char* const kKindNames[] = {"Database",  "Table",    "Column",  "View",
 // the index of a large schema is written in time linear in its size.
 class IndexWriter {
   public:
+    explicit IndexWriter(const std::function<void()>& eachEntry) : eachEntry_(eachEntry) {}
+
     void add(Kind kind, const QString& name, const QString& place, const QString& comment,
              const QString& link) {
+        if (eachEntry_) eachEntry_();
         // Only objects with a page of this build are found.
         if (link.isEmpty()) return;
         const qsizetype placeNumber = this->placeNumber(place);
@@ -63,6 +66,7 @@ class IndexWriter {
         return number;
     }
 
+    const std::function<void()>& eachEntry_;
     QHash<QString, qsizetype> numbers_;
     QString places_;
     QString entries_;
@@ -71,8 +75,8 @@ class IndexWriter {
 }  // namespace
 
 QString SearchIndexScript(const catalogue::Parse& parse, const PageLinks& links,
-                          bool describeColumns) {
-    IndexWriter index;
+                          bool describeColumns, const std::function<void()>& eachEntry) {
+    IndexWriter index(eachEntry);
     for (const catalogue::Database& database : parse.databases) {
         const QString& name = database.name;
         index.add(kDatabase, name, database.server.value_or(QString()), database.description,

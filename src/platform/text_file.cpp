@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -21,16 +22,41 @@ FileError ErrnoError(const QString& what, const QString& path) {
     return {code, what + " '" + path + "': " + QString::fromLocal8Bit(std::strerror(code))};
 }
 
-// Walks a string by code point so that characters outside the BMP stay one unit.
+// Walks a string by code point so that characters outside the BMP stay one unit, without a
+// copy of the whole text: pages and help files run to tens of megabytes.
 template <typename Visit>
-void ForEachCodePoint(const QString& text, Visit visit) {
-    const auto points = text.toUcs4();
-    for (const char32_t point : points) visit(point);
+void ForEachCodePoint(QStringView text, Visit visit) {
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar unit = text[i];
+        if (unit.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(unit, text[i + 1]));
+            ++i;
+        } else if (unit.isSurrogate()) {
+            visit(char32_t{0xFFFD});  // half a pair stands for no character
+        } else {
+            visit(static_cast<char32_t>(unit.unicode()));
+        }
+    }
 }
 
-}  // namespace
+// How many UTF-16 units are encoded and written at once.
+constexpr qsizetype kUnitsPerPart = 1 << 20;
 
-QByteArray EncodeText(const QString& text, TextEncoding encoding) {
+// The parts of text of about kUnitsPerPart units, none ending between the two halves of a
+// surrogate pair.
+template <typename Visit>
+void ForEachPart(QStringView text, Visit visit) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = std::min(text.size(), start + kUnitsPerPart);
+        if (end < text.size() && text[end - 1].isHighSurrogate()) ++end;
+        if (!visit(text.sliced(start, end - start))) return;
+        start = end;
+    }
+}
+
+QByteArray EncodePart(QStringView text, TextEncoding encoding) {
     switch (encoding) {
         case TextEncoding::Utf8:
             return text.toUtf8();
@@ -41,7 +67,9 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding) {
                 if (point < 0x80) {
                     out += static_cast<char>(point);
                 } else {
-                    out += "&#" + QByteArray::number(static_cast<quint32>(point)) + ';';
+                    out += "&#";
+                    out += QByteArray::number(static_cast<quint32>(point));
+                    out += ';';
                 }
             });
             return out;
@@ -55,13 +83,21 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding) {
                     out += static_cast<char>(u);
                 } else {
                     // RTF counts \u in signed 16-bit; surrogate pairs go as two units.
-                    out += "\\u" + QByteArray::number(static_cast<qint16>(u)) + '?';
+                    out += "\\u";
+                    out += QByteArray::number(static_cast<qint16>(u));
+                    out += '?';
                 }
             }
             return out;
         }
     }
     return {};
+}
+
+}  // namespace
+
+QByteArray EncodeText(const QString& text, TextEncoding encoding) {
+    return EncodePart(text, encoding);
 }
 
 std::unique_ptr<TextFile> TextFile::open(const QString& path, WriteMode mode, bool ownerOnly,
@@ -90,19 +126,27 @@ TextFile::~TextFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<FileError> TextFile::write(const QString& text, TextEncoding encoding) {
-    const QByteArray bytes = EncodeText(text, encoding);
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n =
-            ::write(fd_, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return ErrnoError("Cannot write the file", path_);
+std::optional<FileError> TextFile::write(const QString& text, TextEncoding encoding,
+                                         const std::function<void()>& betweenParts) {
+    std::optional<FileError> failed;
+    bool first = true;
+    ForEachPart(text, [&](QStringView part) {
+        if (!std::exchange(first, false) && betweenParts) betweenParts();
+        const QByteArray bytes = EncodePart(part, encoding);
+        qsizetype written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = ::write(fd_, bytes.constData() + written,
+                                      static_cast<size_t>(bytes.size() - written));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                failed = ErrnoError("Cannot write the file", path_);
+                return false;
+            }
+            written += n;
         }
-        written += n;
-    }
-    return std::nullopt;
+        return true;
+    });
+    return failed;
 }
 
 std::optional<FileError> TextFile::close() {
@@ -132,12 +176,13 @@ int CreateSibling(const QString& path, bool ownerOnly, QString& siblingPath) {
 // No fsync: this guards against failed writes, not power loss, and a build writes thousands of
 // pages.
 std::optional<FileError> ReplaceTextFile(const QString& path, const QString& text,
-                                         TextEncoding encoding, bool ownerOnly) {
+                                         TextEncoding encoding, bool ownerOnly,
+                                         const std::function<void()>& betweenParts) {
     QString siblingPath;
     const int fd = CreateSibling(path, ownerOnly, siblingPath);
     if (fd < 0) return ErrnoError("Cannot open the file", path);
     std::unique_ptr<TextFile> file = TextFile::adopt(fd, path);
-    std::optional<FileError> failed = file->write(text, encoding);
+    std::optional<FileError> failed = file->write(text, encoding, betweenParts);
     if (!failed) failed = file->close();
     if (!failed && ::rename(QFile::encodeName(siblingPath).constData(),
                             QFile::encodeName(path).constData()) != 0) {
@@ -154,12 +199,14 @@ std::unique_ptr<TextFile> TextFile::adopt(int fd, const QString& path) {
 }
 
 std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
-                                       TextEncoding encoding, bool ownerOnly) {
-    if (mode == WriteMode::Replace) return ReplaceTextFile(path, text, encoding, ownerOnly);
+                                       TextEncoding encoding, bool ownerOnly,
+                                       const std::function<void()>& betweenParts) {
+    if (mode == WriteMode::Replace)
+        return ReplaceTextFile(path, text, encoding, ownerOnly, betweenParts);
     FileError error;
     const std::unique_ptr<TextFile> file = TextFile::open(path, mode, ownerOnly, error);
     if (!file) return error;
-    if (auto failed = file->write(text, encoding)) return failed;
+    if (auto failed = file->write(text, encoding, betweenParts)) return failed;
     return file->close();
 }
 

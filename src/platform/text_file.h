@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,7 +33,10 @@ class TextFile {
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
-    std::optional<FileError> write(const QString& text, TextEncoding encoding);
+    // A long text is encoded and written in parts; betweenParts, when given, is called between
+    // two, so that a window can repaint while a file of tens of megabytes is written.
+    std::optional<FileError> write(const QString& text, TextEncoding encoding,
+                                   const std::function<void()>& betweenParts = {});
     // Closes now, reporting what the close says; the file takes no more writes.
     std::optional<FileError> close();
     const QString& path() const { return path_; }
@@ -50,7 +54,8 @@ class TextFile {
 // ownerOnly permissions (0600) when asked, the umask's otherwise. Replace is all or nothing:
 // when any step fails the file keeps its previous content (or stays missing). Append cannot be.
 std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
-                                       TextEncoding encoding, bool ownerOnly = false);
+                                       TextEncoding encoding, bool ownerOnly = false,
+                                       const std::function<void()>& betweenParts = {});
 
 // Creates a folder (and missing parents); ownerOnly makes the folder itself 0700.
 std::optional<FileError> EnsureFolder(const QString& path, bool ownerOnly = false);

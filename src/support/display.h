@@ -41,4 +41,19 @@ class Display {
 // is, it is not clamped), then yields once to pending events.
 void IncrementProgress(Display& display, qint32 n);
 
+// Lets the window repaint every so many steps of a long loop that moves no progress bar.
+class PeriodicYield {
+  public:
+    explicit PeriodicYield(Display& display, qint64 every = 1024)
+        : display_(display), every_(every) {}
+    void step() {
+        if (++steps_ % every_ == 0) display_.processEvents();
+    }
+
+  private:
+    Display& display_;
+    qint64 every_;
+    qint64 steps_ = 0;
+};
+
 }  // namespace quorvane

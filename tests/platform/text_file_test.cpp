@@ -22,6 +22,32 @@ TEST(TextFile, EncodingsKeepEveryCharacter) {
               QByteArray("a<&#233;>&#937;&#39015;&#128512;"));
     EXPECT_EQ(EncodeText(text, TextEncoding::RtfAscii),
               QByteArray("a<\\u233?>\\u937?\\u-26521?\\u-10179?\\u-8704?"));
+    // Half a surrogate pair is no character: a page shows the replacement character for it.
+    EXPECT_EQ(EncodeText(QString(QChar(0xD83D)) + 'x', TextEncoding::HtmlAscii),
+              QByteArray("&#65533;x"));
+}
+
+// Files of tens of megabytes are written in parts, with a call between them for the window to
+// repaint; a character whose two halves straddle the end of a part is still written whole.
+TEST(TextFile, ALongTextIsWrittenInPartsThatKeepEveryCharacter) {
+    QTemporaryDir dir;
+    const QString emoji = QString::fromUtf8("😀");
+    for (const qsizetype head :
+         {qsizetype{(1 << 20) - 1}, qsizetype{(1 << 20) - 2}, qsizetype{1 << 20}}) {
+        const QString text = QString(head, 'a') + emoji + QString(1 << 20, QChar(0x3A9)) + emoji;
+        for (const TextEncoding encoding :
+             {TextEncoding::Utf8, TextEncoding::HtmlAscii, TextEncoding::RtfAscii}) {
+            const QString path = dir.filePath("long.htm");
+            int calls = 0;
+            ASSERT_FALSE(WriteTextFile(path, text, WriteMode::Replace, encoding, false,
+                                       [&calls] { ++calls; }));
+            EXPECT_GE(calls, 2);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll() == EncodeText(text, encoding))
+                << "head " << head << ", encoding " << static_cast<int>(encoding);
+        }
+    }
 }
 
 TEST(TextFile, ReplaceAppendAndFailures) {
