@@ -6,13 +6,15 @@
 // parameters, in one database.
 //
 //   document_bench [--scale N] [--runs N] [--frame-only] [--html-help] [--earlier-parse]
+//                  [--diagrams]
 //
 // Prints the median and the fastest of the runs; each run is a fresh builder over the same
 // DataStore and output folder, with the run's log and DataStore command lines written as in
 // a real run. --frame-only leaves the object pages out: the site frame, the database pages
 // and the reports' envelopes alone. --html-help adds the HTML Help files and their compile.
 // --earlier-parse seeds an earlier parse of the same project first and changes a few hundred
-// objects of the documented one, so that the build also writes the changes page.
+// objects of the documented one, so that the build also writes the changes page. --diagrams
+// draws the relationship diagrams: one per related table and the databases' Diagrams pages.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,12 +40,14 @@ int main(int argc, char** argv) {
     int runs = 7;
     bool frameOnly = false;
     bool htmlHelp = false;
+    bool diagrams = false;
     bool earlierParse = false;
     const QStringList arguments = app.arguments();
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--frame-only") frameOnly = true;
         if (arguments[i] == "--html-help") htmlHelp = true;
         if (arguments[i] == "--earlier-parse") earlierParse = true;
+        if (arguments[i] == "--diagrams") diagrams = true;
         if (i + 1 >= arguments.size()) continue;
         if (arguments[i] == "--scale") scale = std::max(1, arguments[i + 1].toInt());
         if (arguments[i] == "--runs") runs = std::max(1, arguments[i + 1].toInt());
@@ -84,6 +88,7 @@ int main(int argc, char** argv) {
     project.DocumentTables = project.DocumentViews = project.DocumentTriggers = true;
     project.DocumentStoredProcedures = project.DocumentFunctions = true;
     project.DocumentTableColumnDescriptions = true;
+    project.DocumentDiagrams = diagrams;
     const QString folder = dir.filePath("Reports/Bench");
     QDir().mkpath(folder);
 
