@@ -1,5 +1,7 @@
 #include "commands/extract_project.h"
 
+#include <vector>
+
 #include "commands/project_output_folder.h"
 #include "commands/run_lock.h"
 #include "commands/session.h"
@@ -26,6 +28,7 @@ struct DatabaseRecord {
     QString DatabaseServer, DatabaseUserName, DatabasePassword;
     bool UseTrustedConnection = false, UseConnectionString = false;
     QString ConnectionString;
+    qint32 ConnectionVersionID = 0;  // read for the counting pass alone
 };
 
 QString DatabasesStatement(qint32 projectID, bool withVersion) {
@@ -50,6 +53,22 @@ void ReadRecord(Reporter& reporter, const RecordSet& rows, DatabaseRecord& r) {
     ReadField(reporter, rows, "UseTrustedConnection", r.UseTrustedConnection, kWhere);
     ReadField(reporter, rows, "UseConnectionString", r.UseConnectionString, kWhere);
     ReadField(reporter, rows, "ConnectionString", r.ConnectionString, kWhere);
+}
+
+// The project's databases, read whole before any is extracted: a statement left open through
+// the run would keep the DataStore's write-ahead log from being checkpointed as it grows, and
+// the log of a large extraction would be copied back at once, in the run's last write.
+std::vector<DatabaseRecord> ReadDatabases(Reporter& reporter, DataStoreClass& dataStore,
+                                          qint32 projectID, bool withVersion) {
+    std::vector<DatabaseRecord> records;
+    for (RecordSet rows = dataStore.GetRecordSet(DatabasesStatement(projectID, withVersion));
+         !rows.eof(); rows.moveNext()) {
+        DatabaseRecord& record = records.emplace_back();
+        ReadRecord(reporter, rows, record);
+        if (withVersion)
+            ReadField(reporter, rows, "fk_ConnectionVersionID", record.ConnectionVersionID, kWhere);
+    }
+    return records;
 }
 
 void Extract(Session& session, DataExtractClass& extractor, const ExtractionRequest& request,
@@ -86,23 +105,17 @@ RunOutcome ExtractProjectData(Session& session, const ExtractionRequest& request
         "INSERT INTO t_Parses ( fk_ProjectID) values (" + projectID + ")");
 
     DataExtractClass extractor(session.dataStore(), request.project);
-    qint32 versionID = 0;
-    for (RecordSet rows = dataStore.GetRecordSet(DatabasesStatement(request.projectID, true));
-         !rows.eof(); rows.moveNext()) {
-        DatabaseRecord record;
-        ReadRecord(reporter, rows, record);
-        ReadField(reporter, rows, "fk_ConnectionVersionID", versionID, kWhere);
-        extractor.SetConnectionVersionFlags(versionID);
+    for (const DatabaseRecord& record :
+         ReadDatabases(reporter, dataStore, request.projectID, true)) {
+        extractor.SetConnectionVersionFlags(record.ConnectionVersionID);
         Extract(session, extractor, request, outcome.parseID, record, true);
     }
 
     const qint32 objectCount = extractor.ObjectCount();
     display.setProgressMaximum(objectCount >= 1 ? objectCount : 1);
 
-    for (RecordSet rows = dataStore.GetRecordSet(DatabasesStatement(request.projectID, false));
-         !rows.eof(); rows.moveNext()) {
-        DatabaseRecord record;
-        ReadRecord(reporter, rows, record);
+    for (const DatabaseRecord& record :
+         ReadDatabases(reporter, dataStore, request.projectID, false)) {
         AppendToCurrentLog(reporter, "Extracting data from database '" +
                                          VisibleControlCharacters(record.DatabaseName) + "'\r\n");
         Extract(session, extractor, request, outcome.parseID, record, false);
