@@ -17,6 +17,7 @@
 #include "docbuilder/progress_plan.h"
 #include "docbuilder/rtf_report.h"
 #include "platform/graphviz_render.h"
+#include "platform/yielding_call.h"
 #include "support/display.h"
 #include "support/log_file.h"
 #include "support/product.h"
@@ -40,7 +41,17 @@ DocBuilderClass::DocBuilderClass(DataStoreAccess& access, const ProjectSettings&
 
 Reporter& DocBuilderClass::reporter() const { return access_.reporter(); }
 
-DocBuilderClass::~DocBuilderClass() = default;
+// The loaded parse, the comparison and the help index of thousands of tables are millions of
+// strings: the window repaints while they are freed.
+DocBuilderClass::~DocBuilderClass() {
+    Display& display = reporter().display();
+    std::function<void()> whileWaiting;
+    if (display.processesEvents()) whileWaiting = [&display] { display.processEvents(); };
+    DestroyWhileWaiting(
+        std::make_tuple(std::move(DocParse_), std::move(Changes_),
+                        std::move(HTMLHelpIndexContents_), std::move(FilesCreated_)),
+        whileWaiting);
+}
 
 void DocBuilderClass::SetDataStoreConnectionString(const QString& ConnectionString) {
     DatabaseStoreConnectionString_ = ConnectionString;

@@ -1,6 +1,9 @@
 #include "extract/extraction_run.h"
 
 #include <QRegularExpression>
+#include <tuple>
+
+#include "platform/yielding_call.h"
 
 #include "support/display.h"
 #include "support/log_file.h"
@@ -8,6 +11,15 @@
 #include "support/visible_text.h"
 
 namespace quorvane {
+
+ExtractionRun::~ExtractionRun() {
+    std::function<void()> whileWaiting;
+    if (reporter.display().processesEvents())
+        whileWaiting = [this] { reporter.display().processEvents(); };
+    DestroyWhileWaiting(std::make_tuple(std::move(triggersByTable), std::move(tableCatalogues),
+                                        std::move(parametersByRoutine)),
+                        whileWaiting);
+}
 
 void ExtractionRun::log(const QString& line) { AppendToCurrentLog(reporter, line); }
 

@@ -49,6 +49,11 @@ struct ExtractionRun {
             target.setWhileWaiting([&reporter = reporter] { reporter.display().processEvents(); });
         }
     }
+    // Frees the catalogue read for the database while the window repaints: for thousands of
+    // tables it is hundreds of thousands of rows.
+    ~ExtractionRun();
+    ExtractionRun(const ExtractionRun&) = delete;
+    ExtractionRun& operator=(const ExtractionRun&) = delete;
 
     DataStoreClass dataStore;
     Reporter& reporter;

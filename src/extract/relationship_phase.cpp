@@ -91,6 +91,8 @@ class StoredColumns {
 
 StoredColumns ReadStoredColumns(ExtractionRun& run) {
     StoredColumns stored;
+    // Hundreds of thousands of columns for thousands of tables: the window repaints meanwhile.
+    PeriodicYield yield(run.reporter.display());
     for (RecordSet rows = run.dataStore.GetRecordSet(
              "SELECT t_Tables.TableName, t_TableColumns.ColumnName, t_TableColumns.ColumnID "
              "FROM t_Tables INNER JOIN t_TableColumns ON t_TableColumns.fk_TableID = "
@@ -99,6 +101,7 @@ StoredColumns ReadStoredColumns(ExtractionRun& run) {
              QString::number(run.databaseID) + " ORDER BY t_TableColumns.ColumnID");
          !rows.eof(); rows.moveNext()) {
         stored.add(rows.field(0).toText(), rows.field(1).toText(), rows.field(2).toInt());
+        yield.step();
     }
     return stored;
 }

@@ -23,4 +23,14 @@ std::invoke_result_t<Call> CallWhileWaiting(Call&& call,
     return result.get();
 }
 
+// Destroys value on a thread of its own while whileWaiting runs as above: freeing a container
+// of hundreds of thousands of strings takes long enough for a window to be seen frozen.
+template <typename T>
+void DestroyWhileWaiting(T&& value, const std::function<void()>& whileWaiting) {
+    static_assert(!std::is_lvalue_reference_v<T>, "give the value up with std::move");
+    CallWhileWaiting(
+        [doomed = std::move(value)]() mutable { [[maybe_unused]] T gone = std::move(doomed); },
+        whileWaiting);
+}
+
 }  // namespace quorvane
