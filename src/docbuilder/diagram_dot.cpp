@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "catalogue/orders.h"
+#include "docbuilder/markup_escaping.h"
 #include "docbuilder/output_names.h"
 
 namespace quorvane {
@@ -39,31 +40,10 @@ QString ColumnRow(const Column& column, bool foreignKey) {
 }  // namespace
 
 QString DotLabelText(const QString& text) {
-    QString safe;
-    safe.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-            case '&':
-                safe += QStringLiteral("&amp;");
-                break;
-            case '<':
-                safe += QStringLiteral("&lt;");
-                break;
-            case '>':
-                safe += QStringLiteral("&gt;");
-                break;
-            case '"':
-                safe += QStringLiteral("&quot;");
-                break;
-            case '\'':
-                safe += QStringLiteral("&#39;");
-                break;
-            case '\\':
-                safe += QStringLiteral("\\\\");
-                break;
-            default:
-                safe += c.unicode() < 0x20 || c.unicode() == 0x7f ? QChar(' ') : c;
-        }
+    QString safe = EscapeHTML(text);
+    safe.replace(QChar('\\'), QStringLiteral("\\\\"));
+    for (QChar& c : safe) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = ' ';
     }
     return safe;
 }
