@@ -67,6 +67,9 @@ struct DiagramLimits {
     size_t groupWithColumns = 12;
     // A larger group is cut into diagrams of this many tables.
     size_t tablesPerDiagram = 40;
+    // A database with more diagrams than this shows them on pages of this many, listed on its
+    // Diagrams page: a browser takes minutes over a page of a thousand drawings.
+    size_t diagramsPerPage = 20;
 };
 
 // A table page's diagram: the table, the tables it references and the tables that reference it,

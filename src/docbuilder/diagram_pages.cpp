@@ -89,7 +89,7 @@ class DiagramsPageWriter {
                 "other, the largest group first. Each box links to its table's page.</p>" +
                 kCrLf;
         }
-        qint32 number = 0;
+        Diagrams diagrams;
         for (size_t g = 0; g < groups.size(); ++g) {
             const std::vector<const Table*>& group = groups[g];
             const QString groupName = "Group " + QString::number(g + 1);
@@ -104,25 +104,76 @@ class DiagramsPageWriter {
                               QString::number(parts.size()) + ": " + TablesText(parts[p].size()) +
                               " of " + QString::number(group.size());
                 }
-                body += "<h2>" + heading + "</h2>" + kCrLf;
-                body += DrawDiagram(builder_, DatabaseDiagramFileName(database_.id, ++number),
-                                    GroupDot(graph_, database_.id, parts[p], box),
-                                    TableLinks(database_.id, ByName(parts[p])));
+                const qint32 number = static_cast<qint32>(diagrams.size()) + 1;
+                diagrams.emplace_back(
+                    heading, DrawDiagram(builder_, DatabaseDiagramFileName(database_.id, number),
+                                         GroupDot(graph_, database_.id, parts[p], box),
+                                         TableLinks(database_.id, ByName(parts[p]))));
                 // A database of thousands of tables draws hundreds of these.
                 display_.processEvents();
             }
         }
+        const QString title = "Diagrams of Database " + database_.name;
+        body += diagrams.size() <= std::max<size_t>(1, limits_.diagramsPerPage)
+                    ? Shown(diagrams.begin(), diagrams.end())
+                    : writePages(diagrams, title);
         const std::vector<const Table*> unrelated = UnrelatedTables(graph_);
         if (!unrelated.empty()) {
             body += "<h2>Tables without relationships</h2>" + kCrLf;
             body += "<p>" + TableLinks(database_.id, unrelated) + "</p>" + kCrLf;
         }
-        const QString title = "Diagrams of Database " + database_.name;
         builder_.CreatePage(title, builder_.DocFolderPath(),
                             DatabasePageFileName(database_.id, "_Diagrams.htm"), title, body, true);
     }
 
   private:
+    // Each diagram's heading and markup, in the order shown.
+    using Diagrams = std::vector<std::pair<QString, QString>>;
+
+    static QString Shown(Diagrams::const_iterator first, Diagrams::const_iterator last) {
+        QString markup;
+        for (auto it = first; it != last; ++it)
+            markup += "<h2>" + it->first + "</h2>" + kCrLf + it->second;
+        return markup;
+    }
+
+    // Writes the diagrams on pages of their own and returns the Diagrams page's list of them,
+    // each page with the headings it holds.
+    QString writePages(const Diagrams& diagrams, const QString& title) {
+        const size_t perPage = std::max<size_t>(1, limits_.diagramsPerPage);
+        const qint32 pages = static_cast<qint32>((diagrams.size() + perPage - 1) / perPage);
+        QString list = "<h2>Pages of diagrams</h2>" + kCrLf + "<ul>" + kCrLf;
+        for (qint32 page = 1; page <= pages; ++page) {
+            const auto first = diagrams.begin() + (page - 1) * perPage;
+            const auto last = page == pages ? diagrams.end() : first + perPage;
+            const QString file = DatabaseDiagramsPageFileName(database_.id, page);
+            list += "<li><a href=\"" + FileLink(file) + "\">Page " + QString::number(page) +
+                    "</a>: " + first->first +
+                    (last - first > 1 ? " to " + (last - 1)->first : QString()) + "</li>" + kCrLf;
+            const QString pageTitle =
+                title + ", page " + QString::number(page) + " of " + QString::number(pages);
+            const QString links = pageLinks(page, pages);
+            builder_.CreatePage(pageTitle, builder_.DocFolderPath(), file, pageTitle,
+                                links + Shown(first, last) + links, true);
+        }
+        return list + "</ul>" + kCrLf;
+    }
+
+    // Back to the Diagrams page, and to the pages before and after this one.
+    QString pageLinks(qint32 page, qint32 pages) const {
+        const auto link = [](const QString& file, const QString& text) {
+            return "<a href=\"" + FileLink(file) + "\">" + text + "</a>";
+        };
+        QString links = link(DatabasePageFileName(database_.id, "_Diagrams.htm"), "All diagrams");
+        if (page > 1)
+            links +=
+                " | " + link(DatabaseDiagramsPageFileName(database_.id, page - 1), "Previous page");
+        if (page < pages)
+            links +=
+                " | " + link(DatabaseDiagramsPageFileName(database_.id, page + 1), "Next page");
+        return "<p>" + links + "</p>" + kCrLf;
+    }
+
     static QString TablesText(size_t count) {
         return QString::number(count) + (count == 1 ? " table" : " tables");
     }

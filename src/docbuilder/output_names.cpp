@@ -24,6 +24,10 @@ QString TableDiagramFileName(qint32 databaseID, qint32 tableID) {
     return DatabasePageFileName(databaseID, "_Table_" + QString::number(tableID) + ".svg");
 }
 
+QString DatabaseDiagramsPageFileName(qint32 databaseID, qint32 number) {
+    return DatabasePageFileName(databaseID, "_Diagrams_" + QString::number(number) + ".htm");
+}
+
 QString DatabaseDiagramFileName(qint32 databaseID, qint32 number) {
     return DatabasePageFileName(databaseID, "_Diagram_" + QString::number(number) + ".svg");
 }

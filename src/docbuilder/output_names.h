@@ -29,6 +29,10 @@ QString TableDiagramFileName(qint32 databaseID, qint32 tableID);
 // ("_Diagrams.htm"), numbered from 1.
 QString DatabaseDiagramFileName(qint32 databaseID, qint32 number);
 
+// "Database_{DatabaseID}_Diagrams_{Number}.htm": a page of the diagrams, numbered from 1, when
+// there are too many for the Diagrams page itself.
+QString DatabaseDiagramsPageFileName(qint32 databaseID, qint32 number);
+
 // "Changes.htm": what changed since the earlier parse.
 QString ChangesPageFileName();
 

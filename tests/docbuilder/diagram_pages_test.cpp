@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 #include "build_fixture.h"
 #include "docbuilder/object_pages.h"
@@ -111,6 +113,44 @@ TEST(DiagramPages, NavigationLinksTheDiagramsPage) {
                   c.linked);
         EXPECT_EQ(QFileInfo::exists(folder + '/' + page), c.linked);
     }
+}
+
+// A database of more diagrams than a page holds shows them on pages of their own, listed on
+// the Diagrams page and linking back to it; each diagram is on one page.
+TEST(DiagramPages, ManyDiagramsGoOnPagesOfTheirOwn) {
+    TestContext t;
+    ParseSeed seed(t.dataStore(), "Shop");
+    const qint32 database = seed.database("Sales", seed.connection("srv"));
+    const int groups = 45;  // pages of 20, 20 and 5
+    for (int g = 0; g < groups; ++g) {
+        const QString n = QString::number(g);
+        const qint32 key =
+            seed.column(seed.table(database, "a" + n), {"id", "int(11)", 11, false, true});
+        seed.relationship(key, seed.column(seed.table(database, "b" + n), {"a_id"}), "PRIMARY",
+                          "fk" + n);
+    }
+    t.project() = DiagramsProject(true);
+    const QString folder = BuildSite(t, seed.parseID());
+    const QString prefix = "Database_" + QString::number(database);
+    const QString list = ReadFileText(folder + '/' + prefix + "_Diagrams.htm");
+    EXPECT_FALSE(list.contains("<object"));
+    QSet<QString> drawn;
+    static const QRegularExpression svg(QStringLiteral("data=\"([^\"]+)\""));
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const QString file = prefix + "_Diagrams_" + QString::number(page) + ".htm";
+        EXPECT_TRUE(
+            list.contains("<a href=\"" + file + "\">Page " + QString::number(page) + "</a>"));
+        const QString text = ReadFileText(folder + '/' + file);
+        EXPECT_TRUE(text.contains("<a href=\"" + prefix + "_Diagrams.htm\">All diagrams</a>"));
+        EXPECT_EQ(text.contains("Next page"), page < 3);
+        qsizetype onPage = 0;
+        for (auto it = svg.globalMatch(text); it.hasNext(); ++onPage)
+            drawn.insert(it.next().captured(1));
+        EXPECT_EQ(onPage, page < 3 ? 20 : 5);
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + '/' + prefix + "_Diagrams_4.htm"));
+    EXPECT_EQ(drawn.size(), groups);
 }
 
 // The Diagrams step comes after the tables, with its status and log line, and lets the window
