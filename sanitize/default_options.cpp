@@ -11,7 +11,8 @@ extern "C" {
 
 __attribute__((used)) const char* __asan_default_options() {
     return QUORVANE_COMMON_SANITIZER_OPTIONS
-        ":detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1";
+        ":detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+        ":suppressions=" QUORVANE_ASAN_SUPPRESSIONS;
 }
 
 __attribute__((used)) const char* __ubsan_default_options() {

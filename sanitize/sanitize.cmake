@@ -14,6 +14,7 @@ add_library(quorvane_sanitizer_options OBJECT "${CMAKE_CURRENT_LIST_DIR}/default
 set_target_properties(quorvane_sanitizer_options PROPERTIES AUTOMOC OFF)
 target_compile_definitions(quorvane_sanitizer_options PRIVATE
   QUORVANE_LSAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/lsan.supp"
+  QUORVANE_ASAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/asan.supp"
   QUORVANE_SANITIZER_REPORT_PREFIX="${QUORVANE_SANITIZER_REPORTS}/report")
 link_libraries(
   "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:quorvane_sanitizer_options>>")
