@@ -44,13 +44,10 @@ Reporter& DocBuilderClass::reporter() const { return access_.reporter(); }
 // The loaded parse, the comparison and the help index of thousands of tables are millions of
 // strings: the window repaints while they are freed.
 DocBuilderClass::~DocBuilderClass() {
-    Display& display = reporter().display();
-    std::function<void()> whileWaiting;
-    if (display.processesEvents()) whileWaiting = [&display] { display.processEvents(); };
     DestroyWhileWaiting(
         std::make_tuple(std::move(DocParse_), std::move(Changes_),
                         std::move(HTMLHelpIndexContents_), std::move(FilesCreated_)),
-        whileWaiting);
+        RepaintCallback(reporter().display()));
 }
 
 void DocBuilderClass::SetDataStoreConnectionString(const QString& ConnectionString) {
@@ -250,8 +247,7 @@ void DocBuilderClass::compileHTMLHelp(qint32 step, qint32 compileShare) {
 
     // The check and the clean-up after the compile take seconds for a site of thousands of
     // pages: the window repaints meanwhile.
-    std::function<void()> whileWaiting;
-    if (display.processesEvents()) whileWaiting = [&display] { display.processEvents(); };
+    const std::function<void()> whileWaiting = RepaintCallback(display);
 
     if (!failedStaging.isEmpty()) {
         ReportError(reporter(), -1, failedStaging, where);

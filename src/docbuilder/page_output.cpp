@@ -29,13 +29,6 @@ TextEncoding EncodingForFile(const QString& fileName) {
     return TextEncoding::Utf8;
 }
 
-// The help index and contents of a large schema run to tens of megabytes: the window repaints
-// while they are written.
-std::function<void()> RepaintWhileWriting(Display& display) {
-    if (!display.processesEvents()) return {};
-    return [&display] { display.processEvents(); };
-}
-
 }  // namespace
 
 QString DocBuilderClass::PageHTML(const QString& PageTitle, const QString& HTMLTitle,
@@ -72,7 +65,7 @@ void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& Folder
     if (const auto error = WriteTextFile(FolderName + "/" + FileName,
                                          PageHTML(PageTitle, HTMLTitle, HTMLBody, AddBodyTags),
                                          WriteMode::Replace, EncodingForFile(FileName), false,
-                                         RepaintWhileWriting(reporter().display()))) {
+                                         RepaintCallback(reporter().display()))) {
         ReportError(reporter(), error->number, error->description,
                     {"DocBuilderClass", "CreatePage",
                      "PageTitle As String, FolderName As String, FileName As String, "
@@ -87,7 +80,7 @@ void DocBuilderClass::CreateFile(const QString& FolderName, const QString& FileN
                                  const QString& FileBody) {
     const QString path = FolderName + "/" + FileName;
     const auto error = WriteTextFile(path, FileBody, WriteMode::Replace, EncodingForFile(FileName),
-                                     false, RepaintWhileWriting(reporter().display()));
+                                     false, RepaintCallback(reporter().display()));
     if (!error) return;
     ReportError(reporter(), error->number, error->description,
                 {"DocBuilderClass", "CreateFile", kFileArguments,
@@ -104,7 +97,7 @@ void DocBuilderClass::AppendFile(const QString& FolderName, const QString& FileN
     const QString path = FolderName + "/" + FileName;
     const auto error =
         WriteTextFile(path, FileBody, WriteMode::AppendExisting, EncodingForFile(FileName), false,
-                      RepaintWhileWriting(reporter().display()));
+                      RepaintCallback(reporter().display()));
     if (!error) return;
     ReportError(reporter(), error->number, error->description,
                 {"DocBuilderClass", "AppendFile", kFileArguments,

@@ -13,12 +13,9 @@
 namespace quorvane {
 
 ExtractionRun::~ExtractionRun() {
-    std::function<void()> whileWaiting;
-    if (reporter.display().processesEvents())
-        whileWaiting = [this] { reporter.display().processEvents(); };
     DestroyWhileWaiting(std::make_tuple(std::move(triggersByTable), std::move(tableCatalogues),
                                         std::move(parametersByRoutine)),
-                        whileWaiting);
+                        RepaintCallback(reporter.display()));
 }
 
 void ExtractionRun::log(const QString& line) { AppendToCurrentLog(reporter, line); }
@@ -52,8 +49,7 @@ OdbcRecordSet ExtractionRun::runStatement(const QString& statement, const QStrin
         return {};
     }
     // The catalogue listings of a large database run to tens of thousands of rows.
-    if (reporter.display().processesEvents())
-        rows.setWhileReading([this] { reporter.display().processEvents(); });
+    rows.setWhileReading(RepaintCallback(reporter.display()));
     return rows;
 }
 

@@ -45,9 +45,7 @@ struct ExtractionRun {
           errors(errors) {
         dataStore.SetConnectionString(dataStoreConnectionString);
         // The window stays responsive while a statement waits for a slow or frozen server.
-        if (reporter.display().processesEvents()) {
-            target.setWhileWaiting([&reporter = reporter] { reporter.display().processEvents(); });
-        }
+        target.setWhileWaiting(RepaintCallback(reporter.display()));
     }
     // Frees the catalogue read for the database while the window repaints: for thousands of
     // tables it is hundreds of thousands of rows.

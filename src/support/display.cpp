@@ -10,4 +10,9 @@ void IncrementProgress(Display& display, qint32 n) {
     display.processEvents();
 }
 
+std::function<void()> RepaintCallback(Display& display) {
+    if (!display.processesEvents()) return {};
+    return [&display] { display.processEvents(); };
+}
+
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace quorvane {
 
@@ -40,6 +41,10 @@ class Display {
 // Advances the progress bar by n unless that would pass its maximum (then the value stays as it
 // is, it is not clamped), then yields once to pending events.
 void IncrementProgress(Display& display, qint32 n);
+
+// display.processEvents as a callback for long work to call while it waits or reads; none for a
+// display that has no events to let through, so that the command line pays nothing for it.
+std::function<void()> RepaintCallback(Display& display);
 
 // Lets the window repaint every so many steps of a long loop that moves no progress bar.
 class PeriodicYield {
