@@ -16,6 +16,7 @@
 #include "docbuilder/output_names.h"
 #include "docbuilder/progress_plan.h"
 #include "docbuilder/rtf_report.h"
+#include "platform/file_remover.h"
 #include "platform/graphviz_render.h"
 #include "platform/yielding_call.h"
 #include "support/display.h"
@@ -44,10 +45,10 @@ Reporter& DocBuilderClass::reporter() const { return access_.reporter(); }
 // The loaded parse, the comparison and the help index of thousands of tables are millions of
 // strings: the window repaints while they are freed.
 DocBuilderClass::~DocBuilderClass() {
-    DestroyWhileWaiting(
-        std::make_tuple(std::move(DocParse_), std::move(Changes_),
-                        std::move(HTMLHelpIndexContents_), std::move(FilesCreated_)),
-        RepaintCallback(reporter().display()));
+    DestroyWhileWaiting(std::make_tuple(std::move(DocParse_), std::move(Changes_),
+                                        std::move(HTMLHelpIndexContents_), std::move(FilesCreated_),
+                                        std::move(PreviousFiles_)),
+                        RepaintCallback(reporter().display()));
 }
 
 void DocBuilderClass::SetDataStoreConnectionString(const QString& ConnectionString) {
@@ -66,6 +67,11 @@ DataStoreClass& DocBuilderClass::DataStore() {
 GraphvizRenderer& DocBuilderClass::DiagramRenderer() {
     if (!DiagramRenderer_) DiagramRenderer_ = std::make_unique<GraphvizRenderer>();
     return *DiagramRenderer_;
+}
+
+FileRemover& DocBuilderClass::PreviousFiles() {
+    if (!PreviousFiles_) PreviousFiles_ = std::make_unique<FileRemover>();
+    return *PreviousFiles_;
 }
 
 void DocBuilderClass::status(const QString& text) { reporter().display().updateStatus(text); }
@@ -140,6 +146,9 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
     if (MakeHTMLHelp_) buildHTMLHelp(plan.step, plan.compileShare);
     // The library's context goes with the build that drew with it.
     DiagramRenderer_.reset();
+    // The files of the previous site are removed while the build writes its own; what is left
+    // is waited for here, so that no file of the build is being removed once it has ended.
+    DestroyWhileWaiting(std::move(PreviousFiles_), RepaintCallback(display));
 
     log("**Documentation generation completed for project '" + project.ProjectName + "'**");
     return true;

@@ -20,6 +20,7 @@ namespace quorvane {
 
 class DataStoreAccess;
 class DataStoreClass;
+class FileRemover;
 class GraphvizRenderer;
 class HTMLHelpStagingFolder;
 class Reporter;
@@ -148,6 +149,7 @@ class DocBuilderClass {
     const QStringList& FilesCreated() const { return FilesCreated_; }
     // The one renderer of the build's diagrams, started when the first is drawn.
     GraphvizRenderer& DiagramRenderer();
+    FileRemover& PreviousFiles();
     const std::vector<HTMLHelpIndexItem>& HTMLHelpIndexContents() const {
         return HTMLHelpIndexContents_;
     }
@@ -196,6 +198,7 @@ class DocBuilderClass {
     catalogue::Parse DocParse_;
     std::optional<catalogue::ParseDiff> Changes_;
     std::unique_ptr<GraphvizRenderer> DiagramRenderer_;
+    std::unique_ptr<FileRemover> PreviousFiles_;  // the files of the previous site, replaced
 };
 
 }  // namespace quorvane

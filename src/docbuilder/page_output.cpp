@@ -62,10 +62,9 @@ void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& Folder
             VisibleControlCharacters(FolderName + "/" + FileName + " (" + HTMLTitle + ")") + kCrLf);
     FilesCreated_.append(FileName);
 
-    if (const auto error = WriteTextFile(FolderName + "/" + FileName,
-                                         PageHTML(PageTitle, HTMLTitle, HTMLBody, AddBodyTags),
-                                         WriteMode::Replace, EncodingForFile(FileName), false,
-                                         RepaintCallback(reporter().display()))) {
+    if (const auto error = RegenerateTextFile(
+            FolderName + "/" + FileName, PageHTML(PageTitle, HTMLTitle, HTMLBody, AddBodyTags),
+            EncodingForFile(FileName), PreviousFiles(), RepaintCallback(reporter().display()))) {
         ReportError(reporter(), error->number, error->description,
                     {"DocBuilderClass", "CreatePage",
                      "PageTitle As String, FolderName As String, FileName As String, "
@@ -79,8 +78,8 @@ void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& Folder
 void DocBuilderClass::CreateFile(const QString& FolderName, const QString& FileName,
                                  const QString& FileBody) {
     const QString path = FolderName + "/" + FileName;
-    const auto error = WriteTextFile(path, FileBody, WriteMode::Replace, EncodingForFile(FileName),
-                                     false, RepaintCallback(reporter().display()));
+    const auto error = RegenerateTextFile(path, FileBody, EncodingForFile(FileName),
+                                          PreviousFiles(), RepaintCallback(reporter().display()));
     if (!error) return;
     ReportError(reporter(), error->number, error->description,
                 {"DocBuilderClass", "CreateFile", kFileArguments,

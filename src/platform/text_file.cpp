@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "platform/file_remover.h"
 
 namespace quorvane {
 
@@ -157,13 +160,18 @@ std::optional<FileError> TextFile::close() {
 
 namespace {
 
+// A name beside path, hidden, that no file has yet when it is made.
+QString SiblingName(const QFileInfo& target, const char* suffix) {
+    return target.path() + "/." + target.fileName() + '.' +
+           QString::number(QRandomGenerator::global()->generate(), 36) + suffix;
+}
+
 // Creates a new, empty file beside path under a name of its own; its descriptor, or -1 with
 // errno set.
 int CreateSibling(const QString& path, bool ownerOnly, QString& siblingPath) {
     const QFileInfo target(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        siblingPath = target.path() + "/." + target.fileName() + '.' +
-                      QString::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        siblingPath = SiblingName(target, ".tmp");
         const int fd = ::open(QFile::encodeName(siblingPath).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -171,12 +179,30 @@ int CreateSibling(const QString& path, bool ownerOnly, QString& siblingPath) {
     return -1;
 }
 
+bool Rename(const QString& from, const QString& to, unsigned int flags = 0) {
+    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                       QFile::encodeName(to).constData(), flags) == 0;
+}
+
+// Moves the file at path to a hidden name beside it and gives that name, or an empty one when
+// there was nothing to move.
+QString MoveAside(const QString& path) {
+    const QFileInfo target(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString aside = SiblingName(target, ".old");
+        if (Rename(path, aside, RENAME_NOREPLACE)) return aside;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
 // A full disk, a file size limit or a crash part-way must not cost the previous file: the text
-// goes to a new file in the same folder, which is renamed over the old one only once complete.
+// goes to a new file in the same folder, which takes the file's name only once complete.
 // No fsync: this guards against failed writes, not power loss, and a build writes thousands of
-// pages.
+// pages. previousFiles, when given, takes the previous file moved aside.
 std::optional<FileError> ReplaceTextFile(const QString& path, const QString& text,
                                          TextEncoding encoding, bool ownerOnly,
+                                         FileRemover* previousFiles,
                                          const std::function<void()>& betweenParts) {
     QString siblingPath;
     const int fd = CreateSibling(path, ownerOnly, siblingPath);
@@ -184,9 +210,14 @@ std::optional<FileError> ReplaceTextFile(const QString& path, const QString& tex
     std::unique_ptr<TextFile> file = TextFile::adopt(fd, path);
     std::optional<FileError> failed = file->write(text, encoding, betweenParts);
     if (!failed) failed = file->close();
-    if (!failed && ::rename(QFile::encodeName(siblingPath).constData(),
-                            QFile::encodeName(path).constData()) != 0) {
-        failed = ErrnoError("Cannot replace the file", path);
+    if (!failed) {
+        const QString previous = previousFiles ? MoveAside(path) : QString();
+        if (!Rename(siblingPath, path)) {
+            failed = ErrnoError("Cannot replace the file", path);
+            if (!previous.isEmpty()) Rename(previous, path);
+        } else if (!previous.isEmpty()) {
+            previousFiles->remove(previous);
+        }
     }
     if (failed) ::unlink(QFile::encodeName(siblingPath).constData());
     return failed;
@@ -202,12 +233,18 @@ std::optional<FileError> WriteTextFile(const QString& path, const QString& text,
                                        TextEncoding encoding, bool ownerOnly,
                                        const std::function<void()>& betweenParts) {
     if (mode == WriteMode::Replace)
-        return ReplaceTextFile(path, text, encoding, ownerOnly, betweenParts);
+        return ReplaceTextFile(path, text, encoding, ownerOnly, nullptr, betweenParts);
     FileError error;
     const std::unique_ptr<TextFile> file = TextFile::open(path, mode, ownerOnly, error);
     if (!file) return error;
     if (auto failed = file->write(text, encoding, betweenParts)) return failed;
     return file->close();
+}
+
+std::optional<FileError> RegenerateTextFile(const QString& path, const QString& text,
+                                            TextEncoding encoding, FileRemover& previousFiles,
+                                            const std::function<void()>& betweenParts) {
+    return ReplaceTextFile(path, text, encoding, false, &previousFiles, betweenParts);
 }
 
 std::optional<FileError> EnsureFolder(const QString& path, bool ownerOnly) {

@@ -7,6 +7,8 @@
 
 namespace quorvane {
 
+class FileRemover;
+
 // How a kind of file stores text that is not ASCII.
 enum class TextEncoding {
     Utf8,       // logs, text reports, help project files
@@ -56,6 +58,15 @@ class TextFile {
 std::optional<FileError> WriteTextFile(const QString& path, const QString& text, WriteMode mode,
                                        TextEncoding encoding, bool ownerOnly = false,
                                        const std::function<void()>& betweenParts = {});
+
+// As WriteTextFile's Replace, for output rewritten by the thousand: the previous file is moved
+// aside and handed to previousFiles to remove, rather than replaced by a rename over it. ext4
+// writes a file renamed over another out at once, within the rename, and frees the old file's
+// blocks there too: documenting 1,000 tables over the previous site took 2.8 s that way against
+// 1.5 s this way. For an instant between the two renames the name is missing.
+std::optional<FileError> RegenerateTextFile(const QString& path, const QString& text,
+                                            TextEncoding encoding, FileRemover& previousFiles,
+                                            const std::function<void()>& betweenParts = {});
 
 // Creates a folder (and missing parents); ownerOnly makes the folder itself 0700.
 std::optional<FileError> EnsureFolder(const QString& path, bool ownerOnly = false);

@@ -15,6 +15,7 @@
 #include "common/parse_seed.h"
 #include "common/test_context.h"
 #include "docbuilder/output_names.h"
+#include "platform/text_file.h"
 #include "support/text_functions.h"
 
 namespace quorvane::testing {
@@ -112,6 +113,32 @@ TEST(DocumentProject, UnsafeNamesStayInTheOutputFolderAndShowAsWritten) {
                 << page.toStdString() << " -> " << target.toStdString();
         }
     }
+}
+
+// Documenting again rewrites every file in place of the previous one, and the previous files,
+// removed on a thread of their own, are all gone once the run has ended.
+TEST(DocumentProject, DocumentingAgainReplacesEveryFileAndLeavesNothingBehind) {
+    TestContext t;
+    ParseSeed seed(t.dataStore(), "Again");
+    const qint32 database = seed.database("shop", seed.connection("srv"));
+    seed.table(database, "customer");
+    ProjectSettings settings = AllKindsProject("Again");
+    settings.TextOutput = true;
+    settings.RTFOutput = true;
+    const DocumentationRequest request{"Again", settings, seed.parseID()};
+    const QString folder = DocumentProject(t.session(), request).outputFolder;
+    const QStringList firstRun = FilesBelow(folder);
+    ASSERT_TRUE(firstRun.contains("Databases.htm"));
+    for (const QString& file : firstRun) {
+        ASSERT_FALSE(
+            WriteTextFile(folder + "/" + file, "stale", WriteMode::Replace, TextEncoding::Utf8));
+    }
+
+    ASSERT_EQ(DocumentProject(t.session(), request).outputFolder, folder);
+    EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
+    EXPECT_EQ(FilesBelow(folder), firstRun);
+    for (const QString& file : firstRun)
+        EXPECT_NE(ReadFileText(folder + "/" + file), "stale") << file.toStdString();
 }
 
 TEST(DocumentProject, NamesThatMadeSafeWouldMeetKeepTheirOwnFiles) {

@@ -11,6 +11,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/file_remover.h"
 
 namespace quorvane {
 namespace {
@@ -83,30 +88,59 @@ TEST(TextFile, ReplaceAppendAndFailures) {
 }
 
 // A write the file system refuses part-way (a file size limit here, as a full disk would)
-// leaves the previous file as it was and nothing else behind. The limit is set in a child
-// process, which ignores the signal that would otherwise end it.
+// leaves the previous file as it was and nothing else behind, whichever way it is replaced; a
+// write that succeeds replaces it and leaves nothing behind either, once the previous file's
+// remover is done. The limit is set in a child process, which ignores the signal that would
+// otherwise end it.
 TEST(TextFile, AReplaceThatFailsPartWayKeepsThePreviousFile) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("page.htm");
-    ASSERT_FALSE(WriteTextFile(path, "previous page", WriteMode::Replace, TextEncoding::Utf8));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{5, 5};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-        const auto error =
-            WriteTextFile(path, QString(4096, 'x'), WriteMode::Replace, TextEncoding::Utf8);
-        ::_exit(error && error->number == EFBIG && error->description.contains(path) ? 0 : 1);
+    using Writer =
+        std::function<std::optional<FileError>(const QString&, const QString&, FileRemover&)>;
+    const std::vector<std::pair<const char*, Writer>> writers = {
+        {"replace",
+         [](const QString& path, const QString& text, FileRemover&) {
+             return WriteTextFile(path, text, WriteMode::Replace, TextEncoding::Utf8);
+         }},
+        {"regenerate",
+         [](const QString& path, const QString& text, FileRemover& previousFiles) {
+             return RegenerateTextFile(path, text, TextEncoding::Utf8, previousFiles);
+         }},
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.htm");
+        const auto contentAndFiles = [&] {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            return std::make_pair(file.readAll(),
+                                  QDir(dir.path()).entryList(QDir::Files | QDir::Hidden));
+        };
+        {
+            FileRemover previousFiles;
+            ASSERT_FALSE(write(path, "previous page", previousFiles));
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{5, 5};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+                const auto error = write(path, QString(4096, 'x'), previousFiles);
+                ::_exit(error && error->number == EFBIG && error->description.contains(path) ? 0
+                                                                                             : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0)
+                << "the failed write is reported with its errno and file";
+            EXPECT_EQ(contentAndFiles(),
+                      std::make_pair(QByteArray("previous page"), QStringList({"page.htm"})));
+
+            ASSERT_FALSE(write(path, "next page", previousFiles));
+        }
+        EXPECT_EQ(contentAndFiles(),
+                  std::make_pair(QByteArray("next page"), QStringList({"page.htm"})));
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write is reported with its errno and file";
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "previous page");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"page.htm"}));
 }
 
 }  // namespace
