@@ -3,10 +3,12 @@
 // through as the window's does, and prints the longest time between two of its yields in each
 // run, with the status and current item shown when that gap began.
 //
-//   window_gap_bench PROGRAM_FOLDER PROJECT
+//   window_gap_bench PROGRAM_FOLDER PROJECT [--document-only]
 //
 // The program folder must hold the project with its databases and connection, as the command
 // line's `project add` and `database add` leave them (bench/extract_bench sets one up).
+// --document-only documents the project's newest parse and extracts nothing. Every gap of more
+// than a quarter of a second is listed too, so that the next longest are seen as well.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,6 +34,10 @@ class GapDisplay : public quorvane::Display {
     void setProgressValue(double value) override { value_ = value; }
     void processEvents() override {
         const qint64 now = clock_.nsecsElapsed();
+        if (now - lastYield_ > kListedGap) {
+            long_ << QString::number((now - lastYield_) / 1e6, 'f', 1) + " ms from [" +
+                         shownSinceLastYield_ + "] to [" + Shown() + "]";
+        }
         if (now - lastYield_ > longest_) {
             longest_ = now - lastYield_;
             longestAfter_ = shownSinceLastYield_;
@@ -56,6 +62,7 @@ class GapDisplay : public quorvane::Display {
         yields_ = 0;
         longestAfter_.clear();
         longestBefore_.clear();
+        long_.clear();
         shownSinceLastYield_ = Shown();
     }
     // The gap from the last yield to now counts as well: the run's end is the window's next
@@ -66,9 +73,12 @@ class GapDisplay : public quorvane::Display {
                             << QString::number(longest_ / 1e6, 'f', 1) << " ms, " << yields_
                             << " yields; the longest began at [" << longestAfter_
                             << "] and ended at [" << longestBefore_ << "]\n";
+        for (const QString& gap : long_) QTextStream(stdout) << "  " << gap << '\n';
     }
 
   private:
+    static constexpr qint64 kListedGap = 250'000'000;  // ns
+
     QString Shown() const { return status_ + " | " + item_; }
 
     QElapsedTimer clock_;
@@ -80,6 +90,7 @@ class GapDisplay : public quorvane::Display {
     QString longestAfter_;
     QString longestBefore_;
     QString shownSinceLastYield_;
+    QStringList long_;
     double value_ = 0;
     double maximum_ = 100;
 };
@@ -88,8 +99,9 @@ class GapDisplay : public quorvane::Display {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: window_gap_bench PROGRAM_FOLDER PROJECT\n";
+    const bool documentOnly = argc == 4 && QByteArray(argv[3]) == "--document-only";
+    if (argc != 3 && !documentOnly) {
+        QTextStream(stderr) << "usage: window_gap_bench PROGRAM_FOLDER PROJECT [--document-only]\n";
         return 2;
     }
     const QString projectName = QString::fromLocal8Bit(argv[2]);
@@ -101,18 +113,30 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    display.restart();
-    const quorvane::RunOutcome extracted =
-        quorvane::ExtractProjectData(session, {project->ProjectID, projectName, project->settings});
-    display.report("extract");
-    if (!extracted.succeeded()) {
-        QTextStream(stderr) << "window_gap_bench: the extraction failed\n";
+    qint32 parseID = 0;
+    if (documentOnly) {
+        const QList<quorvane::ParseEntry> parses =
+            quorvane::ListParses(session, project->ProjectID);
+        if (!parses.isEmpty()) parseID = parses.front().ParseID;
+    } else {
+        display.restart();
+        const quorvane::RunOutcome extracted = quorvane::ExtractProjectData(
+            session, {project->ProjectID, projectName, project->settings});
+        display.report("extract");
+        if (!extracted.succeeded()) {
+            QTextStream(stderr) << "window_gap_bench: the extraction failed\n";
+            return 1;
+        }
+        parseID = extracted.parseID;
+    }
+    if (parseID == 0) {
+        QTextStream(stderr) << "window_gap_bench: the project has no parse\n";
         return 1;
     }
 
     display.restart();
     const quorvane::RunOutcome documented =
-        quorvane::DocumentProject(session, {projectName, project->settings, extracted.parseID});
+        quorvane::DocumentProject(session, {projectName, project->settings, parseID});
     display.report("document");
     return documented.errors.isEmpty() ? 0 : 1;
 }

@@ -166,8 +166,13 @@ void DocBuilderClass::loadParses(const ErrorContext& where) {
     if (DocParse_.date.isValid()) DocParseDate_ = DocParse_.date;
     Changes_.reset();
     if (earlierParseID != 0) {
-        Changes_ = catalogue::CompareParses(
-            LoadParse(reporter(), DataStore(), earlierParseID, where), DocParse_);
+        catalogue::Parse earlier = LoadParse(reporter(), DataStore(), earlierParseID, where);
+        // Comparing two parses of 10,000 tables takes most of a second, and freeing one a tenth:
+        // the window repaints meanwhile. Nothing else reads or changes the parses until then.
+        const std::function<void()> repaint = RepaintCallback(reporter().display());
+        Changes_ =
+            CallWhileWaiting([&] { return catalogue::CompareParses(earlier, DocParse_); }, repaint);
+        DestroyWhileWaiting(std::move(earlier), repaint);
     }
 }
 

@@ -57,6 +57,8 @@ void WriteTriggerPage(DocBuilderClass& builder, const Database& database,
     page.Cat(CopyBlock("FormView", "Trigger", trigger.text));
     const QString title = "Trigger " + qualifiedName;
     builder.CreatePage(title, builder.DocFolderPath(), pageFile, title, page.Text(), true);
+    // No progress for a trigger, but the window repaints: a database can have thousands.
+    builder.reporter().display().processEvents();
 }
 
 }  // namespace

@@ -160,6 +160,29 @@ TEST(BuildDocumentation, ProgressRangeFromTheObjectCount) {
     }
 }
 
+// Trigger pages move no progress, but a database of thousands of triggers must not freeze the
+// window: each page lets it repaint.
+TEST(BuildDocumentation, TriggerPagesLetTheWindowRepaintWithoutMovingTheBar) {
+    const auto build = [](bool triggerWriter) {
+        TestContext t;
+        ParseSeed seed(t.dataStore(), "Shop");
+        const qint32 table = seed.table(seed.database("a", seed.connection("srv")), "t");
+        for (const char* trigger : {"tr1", "tr2", "tr3"}) seed.trigger(table, trigger);
+        t.project() = AllKindsProject("Shop");
+        ObjectPageBuilders pages;
+        if (triggerWriter)
+            pages.CreateTriggersListAndTablesPages =
+                DefaultObjectPageBuilders().CreateTriggersListAndTablesPages;
+        DocBuilderClass builder(t.dataStore(), t.project(), pages);
+        BuildSite(t, seed.parseID(), {}, &builder);
+        return std::make_pair(t.display().yields, t.display().value);
+    };
+    const auto [yieldsWithout, valueWithout] = build(false);
+    const auto [yieldsWith, valueWith] = build(true);
+    EXPECT_EQ(yieldsWith - yieldsWithout, 3);
+    EXPECT_EQ(valueWith, valueWithout);
+}
+
 TEST(BuildDocumentation, HelpCompilerRunsWithArgumentsInTheOutputFolder) {
     struct Case {
         const char* name;
