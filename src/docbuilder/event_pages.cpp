@@ -22,8 +22,8 @@ using catalogue::Event;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-const KindSections::Kind kEvents{"EVENTS", "Events", "No events were found.", "Events in Database ",
-                                 "_Events.htm"};
+const KindSections::Kind kEvents{
+    "EVENTS", "Events", "No events were found.", "Events in Database ", "_Events.htm", true, true};
 
 void WriteEventPage(DocBuilderClass& builder, const Database& database, const Event& event,
                     KindSections& sections) {

@@ -147,6 +147,11 @@ KindSections::KindSections(const Kind& kind, DocBuilderClass& builder,
 bool KindSections::writesRtf() const { return kind_.inRtfReport && builder_.MakeRTFFile(); }
 
 void KindSections::add(const QString& fileName, const QString& name) {
+    constexpr qint32 kRtfPart = 1 << 20;  // characters
+    if (kind_.rtfInParts && rtf_.Length() >= kRtfPart) {
+        AppendRtfReport(builder_, rtf_.Text());
+        rtf_.setText({});
+    }
     list_.Cat("<a href=\"" + FileLink(fileName) + "\">" + kCrLf);
     list_.Cat(EscapeHTML(name) + "</a><br>" + kCrLf);
     text_ += name + kCrLf;

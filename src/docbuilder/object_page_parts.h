@@ -70,19 +70,25 @@ class KindSections {
         const char* listTitle;     // "Tables in Database "
         const char* listSuffix;    // "_Tables.htm"
         bool inRtfReport = true;   // triggers have no part in the RTF report
+        // Its writer adds nothing else to the RTF report while it builds the section, so the
+        // section can go into the report in parts as it grows rather than whole at the end: the
+        // tables of a 10,000-table database are 35 MB of RTF, twice that as text in memory.
+        bool rtfInParts = false;
     };
 
     // firstDatabase: the RTF section of every later database starts on a new page.
     KindSections(const Kind& kind, DocBuilderClass& builder, const catalogue::Database& database,
                  bool firstDatabase);
 
-    // Lists an object whose page is fileName.
+    // Lists an object whose page is fileName. The RTF rows of the objects listed before it go
+    // into the report here when the kind's section goes in parts and has grown long.
     void add(const QString& fileName, const QString& name);
     // The RTF section under construction, for the object's RTF rows.
     CConCat& rtf() { return rtf_; }
 
-    // Writes the list page; ends the RTF section when the build makes one and returns it (the
-    // caller decides when it goes into the report); returns the text report section.
+    // Writes the list page; ends the RTF section when the build makes one and returns it, or
+    // what of it is not in the report yet (the caller decides when it goes in); returns the text
+    // report section.
     struct Finished {
         QString text;
         QString rtf;

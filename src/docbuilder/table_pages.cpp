@@ -25,8 +25,8 @@ using catalogue::Table;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-const KindSections::Kind kTables{"TABLES", "Tables", "No tables were found.", "Tables in Database ",
-                                 "_Tables.htm"};
+const KindSections::Kind kTables{
+    "TABLES", "Tables", "No tables were found.", "Tables in Database ", "_Tables.htm", true, true};
 
 class TablePageWriter {
   public:

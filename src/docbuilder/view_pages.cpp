@@ -21,8 +21,8 @@ using catalogue::View;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-const KindSections::Kind kViews{"VIEWS", "Views", "No views were found.", "Views in Database ",
-                                "_Views.htm"};
+const KindSections::Kind kViews{
+    "VIEWS", "Views", "No views were found.", "Views in Database ", "_Views.htm", true, true};
 
 void WriteViewPage(DocBuilderClass& builder, const Database& database, const View& view,
                    KindSections& sections) {

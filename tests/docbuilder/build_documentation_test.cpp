@@ -183,6 +183,32 @@ TEST(BuildDocumentation, TriggerPagesLetTheWindowRepaintWithoutMovingTheBar) {
     EXPECT_EQ(valueWith, valueWithout);
 }
 
+// A database's tables section of the RTF report goes into the report in parts once it is long;
+// the report holds it whole, once and in order, as if written at the end.
+TEST(BuildDocumentation, ALongTablesSectionGoesIntoTheRtfReportInParts) {
+    TestContext t;
+    ParseSeed seed(t.dataStore(), "Shop");
+    const qint32 database = seed.database("shop", seed.connection("srv"));
+    // Names of 600,000 characters: each table's rows take the section past a part's length.
+    const QStringList markers = {"first_table_", "second_table_", "third_table_"};
+    for (const QString& marker : markers) seed.table(database, marker + QString(600'000, 'x'));
+    t.project() = AllKindsProject("Shop");
+    const QString folder = BuildSite(t, seed.parseID(), {false, false, true});
+    EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
+
+    const QString rtf = ReadFileText(folder + "/Shop.rtf");
+    EXPECT_EQ(rtf.count("shop Tables \\par"), 1);
+    qsizetype previous = -1;
+    for (const QString& marker : markers) {
+        SCOPED_TRACE(marker.toStdString());
+        EXPECT_EQ(rtf.count(marker), 1);
+        EXPECT_GT(rtf.indexOf(marker), previous);
+        previous = rtf.indexOf(marker);
+    }
+    EXPECT_LT(previous, rtf.indexOf("shop Views \\par"));
+    EXPECT_TRUE(rtf.endsWith("}\r\n"));
+}
+
 TEST(BuildDocumentation, HelpCompilerRunsWithArgumentsInTheOutputFolder) {
     struct Case {
         const char* name;
