@@ -18,11 +18,16 @@ FileRemover::~FileRemover() {
 }
 
 void FileRemover::remove(const QString& path) {
+    // Woken for a batch rather than for each file: waking a thread costs the caller a system
+    // call, and a site has tens of thousands of files.
+    constexpr size_t kBatch = 64;
+    bool wake = false;
     {
         const std::lock_guard lock(mutex_);
         paths_.push_back(QFile::encodeName(path));
+        wake = paths_.size() >= kBatch;
     }
-    queued_.notify_one();
+    if (wake) queued_.notify_one();
 }
 
 void FileRemover::run() {
