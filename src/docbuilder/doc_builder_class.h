@@ -149,6 +149,7 @@ class DocBuilderClass {
     const QStringList& FilesCreated() const { return FilesCreated_; }
     // The one renderer of the build's diagrams, started when the first is drawn.
     GraphvizRenderer& DiagramRenderer();
+    // Removes the previous files of the pages the build replaces, started with the first.
     FileRemover& PreviousFiles();
     const std::vector<HTMLHelpIndexItem>& HTMLHelpIndexContents() const {
         return HTMLHelpIndexContents_;

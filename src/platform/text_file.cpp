@@ -185,8 +185,11 @@ bool Rename(const QString& from, const QString& to, unsigned int flags = 0) {
 }
 
 // Moves the file at path to a hidden name beside it and gives that name, or an empty one when
-// there was nothing to move.
+// there was nothing to move. A folder stays where it is, for the rename over it to refuse.
 QString MoveAside(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISDIR(status.st_mode))
+        return {};
     const QFileInfo target(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString aside = SiblingName(target, ".old");

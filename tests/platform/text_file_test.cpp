@@ -137,6 +137,12 @@ TEST(TextFile, AReplaceThatFailsPartWayKeepsThePreviousFile) {
                       std::make_pair(QByteArray("previous page"), QStringList({"page.htm"})));
 
             ASSERT_FALSE(write(path, "next page", previousFiles));
+
+            // A folder in the file's place is refused and stays.
+            ASSERT_TRUE(QDir(dir.path()).mkdir("folder.htm"));
+            EXPECT_TRUE(write(dir.filePath("folder.htm"), "page", previousFiles).has_value());
+            EXPECT_TRUE(QFileInfo(dir.filePath("folder.htm")).isDir());
+            ASSERT_TRUE(QDir(dir.path()).rmdir("folder.htm"));
         }
         EXPECT_EQ(contentAndFiles(),
                   std::make_pair(QByteArray("next page"), QStringList({"page.htm"})));
