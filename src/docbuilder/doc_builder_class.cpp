@@ -312,7 +312,10 @@ QString DocBuilderClass::stageHTMLHelp(const HTMLHelpStagingFolder& staging,
     QStringList files = FilesCreated_;
     files << projectFile << ProjectFileName(projectName, ".hhk")
           << ProjectFileName(projectName, ".hhc");
+    // Tens of thousands of links for a large schema: the window repaints meanwhile.
+    PeriodicYield yield(reporter().display());
     for (const QString& file : std::as_const(files)) {
+        yield.step();
         if (file == navigationPage) continue;
         if (!staging.linkFile(file))
             return "Cannot show " + file + " to the HTML Help compiler in " + staging.path();

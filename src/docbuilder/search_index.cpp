@@ -110,9 +110,12 @@ class ScriptWriter {
 QString SearchIndexScript(const catalogue::Parse& parse, const PageLinks& links,
                           bool describeColumns, const std::function<void()>& eachEntry) {
     ScriptWriter script;
-    ForEachObject(parse, links, describeColumns,
-                  [&script](Kind, const QString&, const QString& place, const QString&,
-                            const QString& link) { script.numberPlace(place, link); });
+    ForEachObject(
+        parse, links, describeColumns,
+        [&](Kind, const QString&, const QString& place, const QString&, const QString& link) {
+            if (eachEntry) eachEntry();
+            script.numberPlace(place, link);
+        });
     script.endPlaces();
     ForEachObject(parse, links, describeColumns,
                   [&](Kind kind, const QString& name, const QString& place, const QString& comment,
