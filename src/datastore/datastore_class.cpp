@@ -214,15 +214,14 @@ qint32 DataStoreClass::ExecuteSQLReturnIdentity(const QString& SQLStatement) {
     }
     insert.reset();
 
-    QVariant identity;
-    auto query = SqliteStatement::prepare(connection, TranslateJetSql("select @@identity"), error);
-    if (query && query->step() == SqliteStatement::Step::Row) identity = query->value(0);
-
-    if (identity.isNull()) {
+    // What "select @@identity" gives, read from the connection rather than prepared and run as a
+    // statement after every insert: 0, for none, is reported as a failure.
+    const qint64 identity = connection->lastInsertRowId();
+    if (identity == 0) {
         logCommand(secrets, failedLine);
         return 0;
     }
-    const auto result = static_cast<qint32>(identity.toLongLong());
+    const auto result = static_cast<qint32>(identity);
     logCommand(secrets, method + "(" + Quoted(SQLStatement) + ") => COMMAND SUCCEEDED (RETURNED " +
                             QString::number(result) + ")");
     return result;

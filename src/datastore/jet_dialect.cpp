@@ -29,22 +29,23 @@ QString TranslateJetSql(const QString& statement) {
                 }
                 ++j;
             }
-            out += statement.mid(i, j - i + 1);
+            out += QStringView(statement).mid(i, j - i + 1);
             i = j + 1;
             continue;
         }
         if (IsWordChar(c)) {
             qsizetype j = i;
             while (j < n && IsWordChar(statement[j])) ++j;
-            const QString word = statement.mid(i, j - i);
+            const QStringView word = QStringView(statement).mid(i, j - i);
             // A word glued to a dot is a qualified name (t.yes), not a literal.
             const bool qualified =
                 (i > 0 && statement[i - 1] == '.') || (j < n && statement[j] == '.');
-            if (!qualified && word.compare("yes", Qt::CaseInsensitive) == 0) {
+            if (!qualified && word.compare(QLatin1StringView("yes"), Qt::CaseInsensitive) == 0) {
                 out += '1';
-            } else if (!qualified && word.compare("no", Qt::CaseInsensitive) == 0) {
+            } else if (!qualified &&
+                       word.compare(QLatin1StringView("no"), Qt::CaseInsensitive) == 0) {
                 out += '0';
-            } else if (word.compare("@@identity", Qt::CaseInsensitive) == 0) {
+            } else if (word.compare(QLatin1StringView("@@identity"), Qt::CaseInsensitive) == 0) {
                 out += QStringLiteral("nullif(last_insert_rowid(), 0)");
             } else {
                 out += word;

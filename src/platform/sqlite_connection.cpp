@@ -89,6 +89,8 @@ void SqliteConnection::rollbackAtomic() {
 
 void SqliteConnection::resetLastInsertRowId() { sqlite3_set_last_insert_rowid(db_, 0); }
 
+qint64 SqliteConnection::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
 std::unique_ptr<SqliteStatement> SqliteStatement::prepare(
     std::shared_ptr<SqliteConnection> connection, const QString& sql, SqliteError& error) {
     sqlite3_stmt* statement = nullptr;

@@ -31,6 +31,8 @@ class SqliteConnection {
     std::optional<SqliteError> execute(const QString& sql);
     SqliteError lastError() const;
     void resetLastInsertRowId();
+    // The row ID of the last row inserted on this connection; 0 when none was or after a reset.
+    qint64 lastInsertRowId() const;
     // Nested batches: the outermost begin opens a transaction and its end commits it. A
     // failing begin returns its error and leaves every statement committing on its own. A
     // failing commit returns its error after rolling the transaction back, so that the next
