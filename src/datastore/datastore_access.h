@@ -31,12 +31,19 @@ class DataStoreAccess {
     bool enhancedLogging() const { return enhancedLogging_; }
     void setEnhancedLogging(bool on) { enhancedLogging_ = on; }
 
+    // Whether ExecuteSQL and ExecuteSQLReturnIdentity run each statement shape from one cached
+    // prepared statement with the values bound, rather than parsing every statement afresh.
+    // On by default; off only to compare the two.
+    bool reusesPreparedStatements() const { return reusesPreparedStatements_; }
+    void setReusesPreparedStatements(bool on) { reusesPreparedStatements_ = on; }
+
   private:
     Reporter* reporter_;
     DataStoreConnections connections_;
     QString connectionString_;
     QString file_;
     bool enhancedLogging_ = true;
+    bool reusesPreparedStatements_ = true;
 };
 
 }  // namespace quorvane

@@ -29,6 +29,16 @@ QString WithVisibleControlCharacters(const QString& line) {
     return line.left(indent) + VisibleControlCharacters(line.mid(indent));
 }
 
+// Runs a statement parsed afresh, one step; error is set when it fails.
+bool PrepareAndStep(const std::shared_ptr<SqliteConnection>& connection, const QString& sql,
+                    SqliteError& error) {
+    const auto statement = SqliteStatement::prepare(connection, sql, error);
+    if (!statement) return false;
+    if (statement->step() != SqliteStatement::Step::Error) return true;
+    error = statement->lastError();
+    return false;
+}
+
 }  // namespace
 
 DataStoreClass ConnectedDataStore(DataStoreAccess& access) {
@@ -171,6 +181,26 @@ std::shared_ptr<SqliteConnection> DataStoreClass::openConnection(
     return connection;
 }
 
+bool DataStoreClass::runWithoutRows(const std::shared_ptr<SqliteConnection>& connection,
+                                    const QString& SQLStatement, SqliteError& error) {
+    if (!access_.reusesPreparedStatements()) {
+        return PrepareAndStep(connection, TranslateJetSql(SQLStatement), error);
+    }
+    const TranslatedJetSql sql = TranslateJetSqlLiftingValues(SQLStatement);
+    if (sql.lifted()) {
+        switch (connection->statementCache().run(sql.shape, sql.values, error)) {
+            case SqliteStatementCache::Outcome::Done:
+                return true;
+            case SqliteStatementCache::Outcome::StepFailed:
+                return false;
+            case SqliteStatementCache::Outcome::PrepareFailed:
+                // The statement as written reports its own fault: near "'abc'", not near "?".
+                break;
+        }
+    }
+    return PrepareAndStep(connection, sql.text, error);
+}
+
 bool DataStoreClass::ExecuteSQL(const QString& SQLStatement) {
     const SecretMask secrets(SQLStatement);
     SqliteError error;
@@ -180,13 +210,7 @@ bool DataStoreClass::ExecuteSQL(const QString& SQLStatement) {
         return false;
     }
 
-    bool succeeded = false;
-    auto statement = SqliteStatement::prepare(connection, TranslateJetSql(SQLStatement), error);
-    if (statement) {
-        succeeded = statement->step() != SqliteStatement::Step::Error;
-        if (!succeeded) error = statement->lastError();
-    }
-    if (!succeeded) {
+    if (!runWithoutRows(connection, SQLStatement, error)) {
         reportFailedStatement(secrets, SQLStatement, error);
         return false;
     }
@@ -206,13 +230,10 @@ qint32 DataStoreClass::ExecuteSQLReturnIdentity(const QString& SQLStatement) {
         return 0;
     }
 
-    auto insert = SqliteStatement::prepare(connection, TranslateJetSql(SQLStatement), error);
-    if (!insert || insert->step() == SqliteStatement::Step::Error) {
+    if (!runWithoutRows(connection, SQLStatement, error)) {
         writeFailed_ = true;
-        if (insert) error = insert->lastError();
         report(secrets, error, {kModule, method, kStatementArg, SQLStatement, kExecuting});
     }
-    insert.reset();
 
     // What "select @@identity" gives, read from the connection rather than prepared and run as a
     // statement after every insert: 0, for none, is reported as a failure.

@@ -59,6 +59,10 @@ class DataStoreClass {
     void showStatus(const SecretMask& secrets, const QString& text);
     void report(const SecretMask& secrets, const SqliteError& error, const ErrorContext& where);
 
+    // Runs a statement that returns no rows on connection: true when it ran, else error is set.
+    bool runWithoutRows(const std::shared_ptr<SqliteConnection>& connection,
+                        const QString& SQLStatement, SqliteError& error);
+
     // The error report, status text and log lines of a statement that failed to run.
     void reportFailedStatement(const SecretMask& secrets, const QString& statement,
                                const SqliteError& error);

@@ -35,7 +35,11 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, Op
     return std::unique_ptr<SqliteConnection>(new SqliteConnection(db));
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
+SqliteConnection::~SqliteConnection() {
+    // A statement left unfinalized would keep the handle open behind the close.
+    statementCache_.clear();
+    sqlite3_close_v2(db_);
+}
 
 std::optional<SqliteError> SqliteConnection::execute(const QString& sql) {
     char* message = nullptr;
@@ -47,7 +51,9 @@ std::optional<SqliteError> SqliteConnection::execute(const QString& sql) {
     return error;
 }
 
-SqliteError SqliteConnection::lastError() const { return ErrorOf(db_, sqlite3_errcode(db_)); }
+SqliteError SqliteErrorOf(sqlite3* db) { return ErrorOf(db, sqlite3_errcode(db)); }
+
+SqliteError SqliteConnection::lastError() const { return SqliteErrorOf(db_); }
 
 std::optional<SqliteError> SqliteConnection::beginBatch() {
     if (batchDepth_++ != 0 || !sqlite3_get_autocommit(db_)) return std::nullopt;
@@ -91,15 +97,14 @@ void SqliteConnection::resetLastInsertRowId() { sqlite3_set_last_insert_rowid(db
 
 qint64 SqliteConnection::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
 
-std::unique_ptr<SqliteStatement> SqliteStatement::prepare(
-    std::shared_ptr<SqliteConnection> connection, const QString& sql, SqliteError& error) {
+sqlite3_stmt* PrepareSingleStatement(sqlite3* db, const QString& sql, SqliteError& error) {
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(connection->handle(), text.constData(),
-                                      static_cast<int>(text.size()), &statement, &tail);
+    const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()),
+                                      &statement, &tail);
     if (rc != SQLITE_OK) {
-        error = ErrorOf(connection->handle(), rc);
+        error = ErrorOf(db, rc);
         sqlite3_finalize(statement);
         return nullptr;
     }
@@ -116,6 +121,13 @@ std::unique_ptr<SqliteStatement> SqliteStatement::prepare(
             return nullptr;
         }
     }
+    return statement;
+}
+
+std::unique_ptr<SqliteStatement> SqliteStatement::prepare(
+    std::shared_ptr<SqliteConnection> connection, const QString& sql, SqliteError& error) {
+    sqlite3_stmt* statement = PrepareSingleStatement(connection->handle(), sql, error);
+    if (statement == nullptr) return nullptr;
     return std::unique_ptr<SqliteStatement>(new SqliteStatement(std::move(connection), statement));
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/sqlite_statement_cache.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -47,12 +49,22 @@ class SqliteConnection {
     std::optional<SqliteError> commitAtomic();
     void rollbackAtomic();
     sqlite3* handle() const { return db_; }
+    // The statements kept prepared for running again; finalized before the connection closes.
+    SqliteStatementCache& statementCache() { return statementCache_; }
 
   private:
-    explicit SqliteConnection(sqlite3* db) : db_(db) {}
+    explicit SqliteConnection(sqlite3* db) : db_(db), statementCache_(db) {}
     sqlite3* db_;
+    SqliteStatementCache statementCache_;
     int batchDepth_ = 0;
 };
+
+// The connection's last error: its extended result code and message.
+SqliteError SqliteErrorOf(sqlite3* db);
+
+// Prepares exactly one statement; trailing text other than blanks and semicolons is refused.
+// Null, with error set, when it does not prepare. The caller finalizes the statement.
+sqlite3_stmt* PrepareSingleStatement(sqlite3* db, const QString& sql, SqliteError& error);
 
 // A prepared statement stepped forward once per row. Keeps its connection alive.
 class SqliteStatement {
