@@ -57,9 +57,8 @@ double Measure(bool reusePreparedStatements, int rows) {
                 quorvane::SqlFlag(column == 0) + ", " + quorvane::SqlFlag(column == 0) + ", " +
                 QString::number(column == 0 ? 1 : 0) + ", " +
                 QString::number(column % 3 == 0 ? 11 : 255) + ", '" +
-                quorvane::EscapeSQLText(typeText) + "', '" +
-                quorvane::EscapeSQLText(columnName) + "', '" +
-                quorvane::EscapeSQLText(description) + "')");
+                quorvane::EscapeSQLText(typeText) + "', '" + quorvane::EscapeSQLText(columnName) +
+                "', '" + quorvane::EscapeSQLText(description) + "')");
         }
     }
     if (dataStore.WriteFailed()) QTextStream(stderr) << "a statement failed\n";

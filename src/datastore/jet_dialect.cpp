@@ -81,8 +81,7 @@ class Output {
 TranslatedJetSql Translate(const QString& statement, bool lift) {
     const qsizetype n = statement.size();
     // SQLite reads the text only up to a NUL; such a statement runs as it always has.
-    const Form form =
-        lift && !statement.contains(QChar(u'\0')) ? FormOf(statement) : Form::Other;
+    const Form form = lift && !statement.contains(QChar(u'\0')) ? FormOf(statement) : Form::Other;
     Output out(n, form != Form::Other);
     // An INSERT's values start at VALUES; an INSERT ... SELECT has none to lift.
     bool inValues = form == Form::Update || form == Form::Delete;
@@ -179,12 +178,10 @@ TranslatedJetSql Translate(const QString& statement, bool lift) {
                 } else if (form == Form::Insert && !inValues && depth == 0 && !qualified) {
                     if (IsWord(word, QLatin1StringView("values"))) inValues = true;
                     if (IsWord(word, QLatin1StringView("select"))) out.abandonShape();
-                } else if (IsAnyWord(word, {QLatin1StringView("order"),
-                                            QLatin1StringView("group"),
-                                            QLatin1StringView("limit"),
-                                            QLatin1StringView("offset"),
-                                            QLatin1StringView("over"),
-                                            QLatin1StringView("window")})) {
+                } else if (IsAnyWord(word,
+                                     {QLatin1StringView("order"), QLatin1StringView("group"),
+                                      QLatin1StringView("limit"), QLatin1StringView("offset"),
+                                      QLatin1StringView("over"), QLatin1StringView("window")})) {
                     stopped = true;
                 }
             }

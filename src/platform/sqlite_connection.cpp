@@ -101,8 +101,8 @@ sqlite3_stmt* PrepareSingleStatement(sqlite3* db, const QString& sql, SqliteErro
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()),
-                                      &statement, &tail);
+    const int rc =
+        sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, &tail);
     if (rc != SQLITE_OK) {
         error = ErrorOf(db, rc);
         sqlite3_finalize(statement);

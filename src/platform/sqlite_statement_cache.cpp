@@ -73,7 +73,8 @@ SqliteStatementCache::Outcome SqliteStatementCache::run(const QString& sql,
     if (statement == nullptr) return Outcome::PrepareFailed;
     const RunEnd end(statement);
     if (sqlite3_bind_parameter_count(statement) != static_cast<int>(values.size())) {
-        error = {SQLITE_RANGE, QStringLiteral("The statement's parameters do not match its values")};
+        error = {SQLITE_RANGE,
+                 QStringLiteral("The statement's parameters do not match its values")};
         return Outcome::PrepareFailed;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
