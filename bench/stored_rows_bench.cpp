@@ -67,11 +67,14 @@ double Measure(bool reusePreparedStatements, int rows) {
 
 }  // namespace
 
+// stored_rows_bench [rows] [parsed|reused]: both ways unless one is named (to profile it alone).
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? QString(argv[1]).toInt() : 200000;
+    const QString only = argc > 2 ? QString(argv[2]) : QString();
     QTextStream out(stdout);
     for (const bool reuse : {false, true}) {
+        if (!only.isEmpty() && only != (reuse ? "reused" : "parsed")) continue;
         const double seconds = Measure(reuse, rows);
         out << (reuse ? "statement shapes prepared once: " : "every statement parsed afresh: ")
             << rows << " rows in " << QString::number(seconds, 'f', 2) << " s ("

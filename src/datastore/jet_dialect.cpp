@@ -43,46 +43,74 @@ Form FormOf(const QString& statement) {
     return Form::Other;
 }
 
-// The translated text and, while the statement can still be lifted, its shape beside it.
+// The translated text and, while the statement can still be lifted, its shape beside it. Both
+// are the statement's own text but for a few replaced spans, so only those spans are written
+// piece by piece: the text in between is copied in one run, or, when nothing in the text is
+// replaced, shared with the statement.
 class Output {
   public:
-    Output(qsizetype size, bool shaping) : shaping_(shaping) {
-        result_.text.reserve(size);
-        if (shaping_) result_.shape.reserve(size);
-    }
+    Output(const QString& statement, bool shaping) : statement_(statement), shaping_(shaping) {}
     bool shaping() const { return shaping_; }
 
-    void append(QStringView piece) {
-        result_.text += piece;
-        if (shaping_) result_.shape += piece;
+    // The span [begin, end) of the statement reads as replacement in the text.
+    void replaceInText(qsizetype begin, qsizetype end, QStringView replacement) {
+        copyUpTo(result_.text, textCopied_, begin);
+        result_.text += replacement;
+        textCopied_ = end;
+        textReplaced_ = true;
     }
-    void append(QChar c) {
-        result_.text += c;
-        if (shaping_) result_.shape += c;
+    // The same span reads as replacement in the shape.
+    void replaceInShape(qsizetype begin, qsizetype end, QStringView replacement) {
+        if (!shaping_) return;
+        copyUpTo(result_.shape, shapeCopied_, begin);
+        result_.shape += replacement;
+        shapeCopied_ = end;
+        shapeReplaced_ = true;
     }
-    void lift(QStringView literal, SqliteValue value) {
-        result_.text += literal;
-        result_.shape += '?';
+    // A literal's span becomes a ? in the shape and value its value.
+    void lift(qsizetype begin, qsizetype end, SqliteValue value) {
+        replaceInShape(begin, end, u"?");
         result_.values.push_back(std::move(value));
     }
     // The statement is not one to lift: it runs from its text alone.
     void abandonShape() {
         shaping_ = false;
-        result_.shape.clear();
+        result_.shape = QString();
         result_.values.clear();
     }
-    TranslatedJetSql take() { return std::move(result_); }
+    TranslatedJetSql take() {
+        result_.text = textReplaced_ ? copyRest(result_.text, textCopied_) : statement_;
+        if (shaping_) {
+            result_.shape = shapeReplaced_ ? copyRest(result_.shape, shapeCopied_) : statement_;
+        }
+        return std::move(result_);
+    }
 
   private:
+    void copyUpTo(QString& out, qsizetype& copied, qsizetype end) const {
+        if (out.isNull()) out.reserve(statement_.size() + 32);
+        out += QStringView(statement_).mid(copied, end - copied);
+        copied = end;
+    }
+    QString copyRest(QString& out, qsizetype& copied) const {
+        copyUpTo(out, copied, statement_.size());
+        return std::move(out);
+    }
+
+    const QString& statement_;
     TranslatedJetSql result_;
     bool shaping_;
+    qsizetype textCopied_ = 0;
+    qsizetype shapeCopied_ = 0;
+    bool textReplaced_ = false;
+    bool shapeReplaced_ = false;
 };
 
 TranslatedJetSql Translate(const QString& statement, bool lift) {
     const qsizetype n = statement.size();
     // SQLite reads the text only up to a NUL; such a statement runs as it always has.
     const Form form = lift && !statement.contains(QChar(u'\0')) ? FormOf(statement) : Form::Other;
-    Output out(n, form != Form::Other);
+    Output out(statement, form != Form::Other);
     // An INSERT's values start at VALUES; an INSERT ... SELECT has none to lift.
     bool inValues = form == Form::Update || form == Form::Delete;
     // After ORDER BY, GROUP BY, LIMIT or a window a number may be a column's position or a
@@ -112,15 +140,13 @@ TranslatedJetSql Translate(const QString& statement, bool lift) {
                 }
                 ++j;
             }
-            const QStringView literal = QStringView(statement).mid(i, j - i + 1);
             const bool closed = j < n;
             if (c == '\'' && closed && liftable(i, j + 1)) {
-                QString value = literal.mid(1, literal.size() - 2).toString();
+                QString value = statement.mid(i + 1, j - i - 1);
                 value.replace(QLatin1StringView("''"), QLatin1StringView("'"));
-                out.lift(literal, std::move(value));
-            } else {
-                if (!closed) out.abandonShape();
-                out.append(literal);
+                out.lift(i, j + 1, std::move(value));
+            } else if (!closed) {
+                out.abandonShape();
             }
             i = j + 1;
             continue;
@@ -152,14 +178,11 @@ TranslatedJetSql Translate(const QString& statement, bool lift) {
                     ++j;
                 }
             }
-            const QStringView number = QStringView(statement).mid(i, j - i);
             bool fits = false;
-            const qint64 value = plain && liftable(i, j) ? number.toLongLong(&fits) : 0;
-            if (fits) {
-                out.lift(number, value);
-            } else {
-                out.append(number);
-            }
+            const qint64 value = plain && liftable(i, j)
+                                     ? QStringView(statement).mid(i, j - i).toLongLong(&fits)
+                                     : 0;
+            if (fits) out.lift(i, j, value);
             i = j;
             continue;
         }
@@ -185,22 +208,19 @@ TranslatedJetSql Translate(const QString& statement, bool lift) {
                     stopped = true;
                 }
             }
-            if (!qualified && IsWord(word, QLatin1StringView("yes"))) {
+            const bool yes = !qualified && IsWord(word, QLatin1StringView("yes"));
+            if (yes || (!qualified && IsWord(word, QLatin1StringView("no")))) {
+                const QStringView digit = yes ? u"1" : u"0";
+                out.replaceInText(i, j, digit);
                 if (liftable(i, j)) {
-                    out.lift(u"1", qint64{1});
+                    out.lift(i, j, qint64{yes ? 1 : 0});
                 } else {
-                    out.append(u'1');
-                }
-            } else if (!qualified && IsWord(word, QLatin1StringView("no"))) {
-                if (liftable(i, j)) {
-                    out.lift(u"0", qint64{0});
-                } else {
-                    out.append(u'0');
+                    out.replaceInShape(i, j, digit);
                 }
             } else if (identity) {
-                out.append(QStringLiteral("nullif(last_insert_rowid(), 0)"));
-            } else {
-                out.append(word);
+                const QStringView lastRowId = u"nullif(last_insert_rowid(), 0)";
+                out.replaceInText(i, j, lastRowId);
+                out.replaceInShape(i, j, lastRowId);
             }
             i = j;
             continue;
@@ -215,7 +235,6 @@ TranslatedJetSql Translate(const QString& statement, bool lift) {
             if (c == '(') ++depth;
             if (c == ')') --depth;
         }
-        out.append(c);
         ++i;
     }
     if (form == Form::Insert && !inValues) out.abandonShape();

@@ -21,6 +21,25 @@ QString Describe(const std::vector<SqliteValue>& values) {
     return described.join(" | ");
 }
 
+TEST(JetSqlTranslation, RewritesYesNoAndIdentityOutsideQuotesAndNames) {
+    const struct {
+        QString statement;
+        QString translated;
+    } cases[] = {
+        {"yes", "1"},
+        {"SELECT 'yes', \"no\", [yes], `no`, yes.x, x.no, YES, No FROM t",
+         "SELECT 'yes', \"no\", [yes], `no`, yes.x, x.no, 1, 0 FROM t"},
+        {"SELECT @@IDENTITY", "SELECT nullif(last_insert_rowid(), 0)"},
+        {"SELECT 1.yes, 5yes, yesno, 1e+yes, .5, 'it''s no'",
+         "SELECT 1.yes, 5yes, yesno, 1e+1, .5, 'it''s no'"},
+        {"UPDATE t SET a = 'unclosed yes", "UPDATE t SET a = 'unclosed yes"},
+    };
+    for (const auto& [statement, translated] : cases) {
+        EXPECT_EQ(TranslateJetSql(statement), translated);
+        EXPECT_EQ(TranslateJetSqlLiftingValues(statement).text, translated);
+    }
+}
+
 struct LiftCase {
     const char* name;
     QString statement;
