@@ -232,6 +232,12 @@ TEST(StatementReuse, ACachedStatementFollowsTheTableChangedBetweenTwoUses) {
               QStringList{"integer | 14 | newer"});
     // The one insert statement served all three, across both changes.
     EXPECT_EQ(PooledConnection(test)->statementCache().size(), 1);
+
+    // Gone for good: the same error as the statement parsed afresh gives.
+    ASSERT_TRUE(dataStore.ExecuteSQL("DROP TABLE t_Changing"));
+    EXPECT_FALSE(dataStore.ExecuteSQL("INSERT INTO t_Changing (Value) VALUES ('15')"));
+    EXPECT_TRUE(test.display().errorsBox.contains("no such table: t_Changing"))
+        << test.display().errorsBox.toStdString();
 }
 
 }  // namespace
