@@ -107,6 +107,11 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
 
     DocParseID_ = ParseID;
     DocFolderPath_ = FolderPath;
+    // A build stopped part-way leaves hidden files beside the pages: they go with the previous
+    // site's files.
+    for (const QString& leftover :
+         InterruptedRegenerationFiles(DocFolderPath_, QDateTime::currentDateTime()))
+        PreviousFiles().remove(leftover);
     MakeRTFFile_ = BuildRTFDocumentation;
     UseRTFDescriptions_ = UseDescriptionsInRTF;
     MakeTextFile_ = BuildTextDocumentation;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -166,6 +167,12 @@ QString SiblingName(const QFileInfo& target, const char* suffix) {
            QString::number(QRandomGenerator::global()->generate(), 36) + suffix;
 }
 
+// What SiblingName makes: "." + name + "." + a number in base 36 + ".tmp" or ".old".
+const QRegularExpression& SiblingPattern() {
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-z]{1,7}\\.(tmp|old)$"));
+    return pattern;
+}
+
 // Creates a new, empty file beside path under a name of its own; its descriptor, or -1 with
 // errno set.
 int CreateSibling(const QString& path, bool ownerOnly, QString& siblingPath) {
@@ -313,6 +320,17 @@ std::optional<FileError> RegenerateTextFile(const QString& path, const TextProdu
         return parts.finish();
     };
     return ReplaceTextFile(path, writeParts, false, &previousFiles);
+}
+
+QStringList InterruptedRegenerationFiles(const QString& folder, const QDateTime& since) {
+    QStringList found;
+    const QDir dir(folder, QStringLiteral(".*.tmp;.*.old"), QDir::NoSort,
+                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : dir.entryInfoList()) {
+        if (SiblingPattern().match(file.fileName()).hasMatch() && file.lastModified() < since)
+            found.append(file.filePath());
+    }
+    return found;
 }
 
 std::optional<FileError> EnsureFolder(const QString& path, bool ownerOnly) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,6 +88,11 @@ using TextProducer = std::function<void(TextSink&)>;
 std::optional<FileError> RegenerateTextFile(const QString& path, const TextProducer& produce,
                                             TextEncoding encoding, FileRemover& previousFiles,
                                             const std::function<void()>& betweenParts = {});
+
+// The hidden files RegenerateTextFile leaves in folder only when it is interrupted (a new text
+// not yet in place, a previous file not yet removed), last changed before since: a build stopped
+// part-way leaves them, and the next build of the folder removes them.
+QStringList InterruptedRegenerationFiles(const QString& folder, const QDateTime& since);
 
 // Creates a folder (and missing parents); ownerOnly makes the folder itself 0700.
 std::optional<FileError> EnsureFolder(const QString& path, bool ownerOnly = false);
