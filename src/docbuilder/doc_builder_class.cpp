@@ -107,11 +107,12 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
 
     DocParseID_ = ParseID;
     DocFolderPath_ = FolderPath;
-    // A build stopped part-way leaves hidden files beside the pages: they go with the previous
-    // site's files.
-    for (const QString& leftover :
-         InterruptedRegenerationFiles(DocFolderPath_, QDateTime::currentDateTime()))
+    // A build stopped part-way leaves hidden files beside the pages, and perhaps the help
+    // compiler's folder: they go with the previous site's files.
+    const QDateTime started = QDateTime::currentDateTime();
+    for (const QString& leftover : InterruptedRegenerationFiles(DocFolderPath_, started))
         PreviousFiles().remove(leftover);
+    HTMLHelpStagingFolder::RemoveInterrupted(DocFolderPath_, started, RepaintCallback(display));
     MakeRTFFile_ = BuildRTFDocumentation;
     UseRTFDescriptions_ = UseDescriptionsInRTF;
     MakeTextFile_ = BuildTextDocumentation;
