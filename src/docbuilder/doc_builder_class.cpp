@@ -107,6 +107,12 @@ bool DocBuilderClass::BuildDocumentation(qint32 ParseID, const QString& FolderPa
 
     DocParseID_ = ParseID;
     DocFolderPath_ = FolderPath;
+    // A build stopped part-way leaves hidden files beside the pages, and perhaps the help
+    // compiler's folder: they go with the previous site's files.
+    const QDateTime started = QDateTime::currentDateTime();
+    for (const QString& leftover : InterruptedRegenerationFiles(DocFolderPath_, started))
+        PreviousFiles().remove(leftover);
+    HTMLHelpStagingFolder::RemoveInterrupted(DocFolderPath_, started, RepaintCallback(display));
     MakeRTFFile_ = BuildRTFDocumentation;
     UseRTFDescriptions_ = UseDescriptionsInRTF;
     MakeTextFile_ = BuildTextDocumentation;
@@ -222,19 +228,19 @@ void DocBuilderClass::buildHTMLHelp(qint32 step, qint32 compileShare) {
     struct HelpFile {
         QString kind;
         QString name;
-        std::function<QString()> text;
+        TextProducer text;
     };
     const HelpFile files[] = {
         {"project file ", ProjectFileName(projectName, ".hhp"),
-         [this] { return GetHTMLHelpProjectFile(); }},
+         [this](TextSink& text) { text.Cat(GetHTMLHelpProjectFile()); }},
         {"index file ", ProjectFileName(projectName, ".hhk"),
-         [this] { return GetHTMLHelpIndexFile(); }},
+         [this](TextSink& text) { WriteHTMLHelpIndexFile(text); }},
         {"table of contents file ", ProjectFileName(projectName, ".hhc"),
-         [this] { return GetHTMLHelpTableOfContentsFile(); }},
+         [this](TextSink& text) { WriteHTMLHelpTableOfContentsFile(text); }},
     };
     for (const HelpFile& file : files) {
         statusAndLog("Building content for HTML Help " + file.kind + file.name);
-        CreateFile(DocFolderPath_, file.name, file.text());
+        CreateFile(DocFolderPath_, file.name, file.text);
         IncrementProgress(display, step);
     }
     compileHTMLHelp(step, compileShare);

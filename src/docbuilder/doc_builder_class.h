@@ -15,6 +15,7 @@
 #include "docbuilder/html_help_index.h"
 #include "docbuilder/object_pages.h"
 #include "platform/child_process.h"
+#include "platform/text_file.h"
 
 namespace quorvane {
 
@@ -68,6 +69,9 @@ class DocBuilderClass {
                     const QString& HTMLTitle, const QString& HTMLBody, bool AddBodyTags);
     // Creates or replaces FolderName/FileName holding FileBody.
     void CreateFile(const QString& FolderName, const QString& FileName, const QString& FileBody);
+    // As above, for a body too long to hold whole: it is written as produce hands it over.
+    void CreateFile(const QString& FolderName, const QString& FileName,
+                    const TextProducer& produce);
     // Adds FileBody to the end of the existing file FolderName/FileName; a missing file is a
     // failure and is not created.
     void AppendFile(const QString& FolderName, const QString& FileName, const QString& FileBody);
@@ -121,6 +125,9 @@ class DocBuilderClass {
     QString GetHTMLHelpProjectFile() const;
     QString GetHTMLHelpIndexFile() const;
     QString GetHTMLHelpTableOfContentsFile() const;
+    // The same texts handed over piece by piece: at 10,000 tables they run to tens of megabytes.
+    void WriteHTMLHelpIndexFile(TextSink& text) const;
+    void WriteHTMLHelpTableOfContentsFile(TextSink& text) const;
 
     // How long the HTML Help compiler may run; the default suits real compiles, a test gives a
     // short one.

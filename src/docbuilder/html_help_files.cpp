@@ -128,6 +128,17 @@ class IndexItemGroups {
     QHash<qint32, Items> viewColumns_;
 };
 
+// A produced text held whole.
+QString WholeText(const TextProducer& produce) {
+    class Whole final : public TextSink {
+      public:
+        void Cat(const QString& piece) override { text.Cat(piece); }
+        CConCat text;
+    } whole;
+    produce(whole);
+    return whole.text.Text();
+}
+
 }  // namespace
 
 QString DocBuilderClass::GetHTMLHelpProjectFile() const {
@@ -153,9 +164,8 @@ QString DocBuilderClass::GetHTMLHelpProjectFile() const {
     return text.Text();
 }
 
-QString DocBuilderClass::GetHTMLHelpIndexFile() const {
+void DocBuilderClass::WriteHTMLHelpIndexFile(TextSink& text) const {
     PeriodicYield yield(reporter().display());
-    CConCat text;
     text.Cat(SitemapHeader(project_.ProjectName));
     for (const HTMLHelpIndexItem& item : HTMLHelpIndexContents_) {
         yield.step();
@@ -166,10 +176,9 @@ QString DocBuilderClass::GetHTMLHelpIndexFile() const {
         text.Cat("</OBJECT>" + kCrLf);
     }
     text.Cat(kSitemapEnd);
-    return text.Text();
 }
 
-QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
+void DocBuilderClass::WriteHTMLHelpTableOfContentsFile(TextSink& text) const {
     const ProjectSettings& project = project_;
     PeriodicYield yield(reporter().display());
     const IndexItemGroups groups(HTMLHelpIndexContents_);
@@ -178,7 +187,6 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
                LocalLine(item.ItemFileName, item.ItemBookmark) + "</OBJECT>" + kCrLf;
     };
 
-    CConCat text;
     text.Cat(SitemapHeader(project.ProjectName, Changes_ ? ChangesPageTitle() : QString()));
     const catalogue::Database* previous = nullptr;
     for (const catalogue::Database* database : catalogue::DatabasesByServer(DocParse_)) {
@@ -214,7 +222,14 @@ QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
     }
     if (previous) text.Cat("</UL>" + kCrLf);  // the last server's list
     text.Cat(kSitemapEnd);
-    return text.Text();
+}
+
+QString DocBuilderClass::GetHTMLHelpIndexFile() const {
+    return WholeText([this](TextSink& text) { WriteHTMLHelpIndexFile(text); });
+}
+
+QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
+    return WholeText([this](TextSink& text) { WriteHTMLHelpTableOfContentsFile(text); });
 }
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -31,6 +32,11 @@ class HTMLHelpStagingFolder {
     // many links to remove: whileWaiting, when given, is called meanwhile, the removal running
     // on a thread of its own.
     void remove(const std::function<void()>& whileWaiting);
+
+    // Removes the folders of outputFolder that builds stopped part-way left, last changed
+    // before since; whileWaiting as for remove.
+    static void RemoveInterrupted(const QString& outputFolder, const QDateTime& since,
+                                  const std::function<void()>& whileWaiting);
 
   private:
     QString outputFolder_;

@@ -77,9 +77,14 @@ void DocBuilderClass::CreatePage(const QString& PageTitle, const QString& Folder
 
 void DocBuilderClass::CreateFile(const QString& FolderName, const QString& FileName,
                                  const QString& FileBody) {
+    CreateFile(FolderName, FileName, [&FileBody](TextSink& body) { body.Cat(FileBody); });
+}
+
+void DocBuilderClass::CreateFile(const QString& FolderName, const QString& FileName,
+                                 const TextProducer& produce) {
     const QString path = FolderName + "/" + FileName;
-    const auto error = RegenerateTextFile(path, FileBody, EncodingForFile(FileName),
-                                          PreviousFiles(), RepaintCallback(reporter().display()));
+    const auto error = RegenerateTextFile(path, produce, EncodingForFile(FileName), PreviousFiles(),
+                                          RepaintCallback(reporter().display()));
     if (!error) return;
     ReportError(reporter(), error->number, error->description,
                 {"DocBuilderClass", "CreateFile", kFileArguments,

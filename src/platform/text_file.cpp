@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -129,7 +130,7 @@ TextFile::~TextFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<FileError> TextFile::write(const QString& text, TextEncoding encoding,
+std::optional<FileError> TextFile::write(QStringView text, TextEncoding encoding,
                                          const std::function<void()>& betweenParts) {
     std::optional<FileError> failed;
     bool first = true;
@@ -164,6 +165,12 @@ namespace {
 QString SiblingName(const QFileInfo& target, const char* suffix) {
     return target.path() + "/." + target.fileName() + '.' +
            QString::number(QRandomGenerator::global()->generate(), 36) + suffix;
+}
+
+// What SiblingName makes: "." + name + "." + a number in base 36 + ".tmp" or ".old".
+const QRegularExpression& SiblingPattern() {
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-z]{1,7}\\.(tmp|old)$"));
+    return pattern;
 }
 
 // Creates a new, empty file beside path under a name of its own; its descriptor, or -1 with
@@ -203,15 +210,16 @@ QString MoveAside(const QString& path) {
 // goes to a new file in the same folder, which takes the file's name only once complete.
 // No fsync: this guards against failed writes, not power loss, and a build writes thousands of
 // pages. previousFiles, when given, takes the previous file moved aside.
-std::optional<FileError> ReplaceTextFile(const QString& path, const QString& text,
-                                         TextEncoding encoding, bool ownerOnly,
-                                         FileRemover* previousFiles,
-                                         const std::function<void()>& betweenParts) {
+// writeText writes the content to the open file.
+using ContentWriter = std::function<std::optional<FileError>(TextFile&)>;
+
+std::optional<FileError> ReplaceTextFile(const QString& path, const ContentWriter& writeText,
+                                         bool ownerOnly, FileRemover* previousFiles) {
     QString siblingPath;
     const int fd = CreateSibling(path, ownerOnly, siblingPath);
     if (fd < 0) return ErrnoError("Cannot open the file", path);
     std::unique_ptr<TextFile> file = TextFile::adopt(fd, path);
-    std::optional<FileError> failed = file->write(text, encoding, betweenParts);
+    std::optional<FileError> failed = writeText(*file);
     if (!failed) failed = file->close();
     if (!failed) {
         const QString previous = previousFiles ? MoveAside(path) : QString();
@@ -226,6 +234,59 @@ std::optional<FileError> ReplaceTextFile(const QString& path, const QString& tex
     return failed;
 }
 
+ContentWriter WholeText(const QString& text, TextEncoding encoding,
+                        const std::function<void()>& betweenParts) {
+    return [&text, encoding, &betweenParts](TextFile& file) {
+        return file.write(text, encoding, betweenParts);
+    };
+}
+
+// Gathers the pieces a producer hands over and writes them whenever a part's worth is held; a
+// piece of a part's length or more is written as it is. After a failed write it takes no more.
+class PartWriter final : public TextSink {
+  public:
+    PartWriter(TextFile& file, TextEncoding encoding, const std::function<void()>& betweenParts)
+        : file_(file), encoding_(encoding), betweenParts_(betweenParts) {}
+
+    void Cat(const QString& piece) override {
+        if (part_.isEmpty() && piece.size() >= kUnitsPerPart) {  // a part of its own, not copied
+            writeAllButHalfPair(piece);
+            return;
+        }
+        part_ += piece;
+        if (part_.size() >= kUnitsPerPart) writeAllButHalfPair(part_);
+    }
+
+    std::optional<FileError> finish() {
+        write(part_);
+        return failed_;
+    }
+
+  private:
+    // Writes text but for half a surrogate pair at its end, which waits in the next part for
+    // its other half. text may be the part itself.
+    void writeAllButHalfPair(QStringView text) {
+        const bool halfPair = text.back().isHighSurrogate();
+        const QChar highHalf = text.back();
+        write(halfPair ? text.chopped(1) : text);
+        part_.truncate(0);  // keeps the reserve for the next part
+        if (halfPair) part_ += highHalf;
+    }
+
+    void write(QStringView text) {
+        if (failed_ || text.isEmpty()) return;
+        if (std::exchange(wrotePart_, true) && betweenParts_) betweenParts_();
+        failed_ = file_.write(text, encoding_, betweenParts_);
+    }
+
+    TextFile& file_;
+    TextEncoding encoding_;
+    const std::function<void()>& betweenParts_;
+    QString part_;
+    bool wrotePart_ = false;
+    std::optional<FileError> failed_;
+};
+
 }  // namespace
 
 std::unique_ptr<TextFile> TextFile::adopt(int fd, const QString& path) {
@@ -236,7 +297,7 @@ std::optional<FileError> WriteTextFile(const QString& path, const QString& text,
                                        TextEncoding encoding, bool ownerOnly,
                                        const std::function<void()>& betweenParts) {
     if (mode == WriteMode::Replace)
-        return ReplaceTextFile(path, text, encoding, ownerOnly, nullptr, betweenParts);
+        return ReplaceTextFile(path, WholeText(text, encoding, betweenParts), ownerOnly, nullptr);
     FileError error;
     const std::unique_ptr<TextFile> file = TextFile::open(path, mode, ownerOnly, error);
     if (!file) return error;
@@ -247,7 +308,29 @@ std::optional<FileError> WriteTextFile(const QString& path, const QString& text,
 std::optional<FileError> RegenerateTextFile(const QString& path, const QString& text,
                                             TextEncoding encoding, FileRemover& previousFiles,
                                             const std::function<void()>& betweenParts) {
-    return ReplaceTextFile(path, text, encoding, false, &previousFiles, betweenParts);
+    return ReplaceTextFile(path, WholeText(text, encoding, betweenParts), false, &previousFiles);
+}
+
+std::optional<FileError> RegenerateTextFile(const QString& path, const TextProducer& produce,
+                                            TextEncoding encoding, FileRemover& previousFiles,
+                                            const std::function<void()>& betweenParts) {
+    const auto writeParts = [&](TextFile& file) {
+        PartWriter parts(file, encoding, betweenParts);
+        produce(parts);
+        return parts.finish();
+    };
+    return ReplaceTextFile(path, writeParts, false, &previousFiles);
+}
+
+QStringList InterruptedRegenerationFiles(const QString& folder, const QDateTime& since) {
+    QStringList found;
+    const QDir dir(folder, QStringLiteral(".*.tmp;.*.old"), QDir::NoSort,
+                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : dir.entryInfoList()) {
+        if (SiblingPattern().match(file.fileName()).hasMatch() && file.lastModified() < since)
+            found.append(file.filePath());
+    }
+    return found;
 }
 
 std::optional<FileError> EnsureFolder(const QString& path, bool ownerOnly) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,7 +39,7 @@ class TextFile {
 
     // A long text is encoded and written in parts; betweenParts, when given, is called between
     // two, so that a window can repaint while a file of tens of megabytes is written.
-    std::optional<FileError> write(const QString& text, TextEncoding encoding,
+    std::optional<FileError> write(QStringView text, TextEncoding encoding,
                                    const std::function<void()>& betweenParts = {});
     // Closes now, reporting what the close says; the file takes no more writes.
     std::optional<FileError> close();
@@ -67,6 +69,30 @@ std::optional<FileError> WriteTextFile(const QString& path, const QString& text,
 std::optional<FileError> RegenerateTextFile(const QString& path, const QString& text,
                                             TextEncoding encoding, FileRemover& previousFiles,
                                             const std::function<void()>& betweenParts = {});
+
+// Takes a text piece by piece, in order.
+class TextSink {
+  public:
+    virtual void Cat(const QString& piece) = 0;
+
+  protected:
+    ~TextSink() = default;
+};
+
+// Hands a file's text to a sink piece by piece.
+using TextProducer = std::function<void(TextSink&)>;
+
+// As above, for a text too long to hold whole: produce hands it over piece by piece, and it is
+// encoded and written in parts of about 1 Mi characters as it comes, so that only a part is held
+// at a time. betweenParts is called between two parts.
+std::optional<FileError> RegenerateTextFile(const QString& path, const TextProducer& produce,
+                                            TextEncoding encoding, FileRemover& previousFiles,
+                                            const std::function<void()>& betweenParts = {});
+
+// The hidden files RegenerateTextFile leaves in folder only when it is interrupted (a new text
+// not yet in place, a previous file not yet removed), last changed before since: a build stopped
+// part-way leaves them, and the next build of the folder removes them.
+QStringList InterruptedRegenerationFiles(const QString& folder, const QDateTime& since);
 
 // Creates a folder (and missing parents); ownerOnly makes the folder itself 0700.
 std::optional<FileError> EnsureFolder(const QString& path, bool ownerOnly = false);

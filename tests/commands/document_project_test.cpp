@@ -1,6 +1,10 @@
 // Create Documentation as both front ends run it: the output folder, the log, the whole site.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -133,10 +137,37 @@ TEST(DocumentProject, DocumentingAgainReplacesEveryFileAndLeavesNothingBehind) {
         ASSERT_FALSE(
             WriteTextFile(folder + "/" + file, "stale", WriteMode::Replace, TextEncoding::Utf8));
     }
+    // What a run stopped part-way leaves goes too; a file that only looks like it, or one being
+    // written now, stays.
+    const auto plant = [&folder](const QString& name, qint64 secondsAgo) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                                     QFileDevice::FileModificationTime));
+    };
+    plant(".Databases.htm.k3x9.tmp", 3600);
+    plant(".Again.rtf.1z141z3.old", 3600);
+    plant(".Introduction.htm.5b.tmp", -3600);
+    plant(".notes.tmp", 3600);
+    // The help compiler's folders alike.
+    for (const auto& [name, secondsAgo] :
+         {std::pair{".htmlhelp-Ab12Cd", 3600}, std::pair{".htmlhelp-Zz99Yy", -3600}}) {
+        ASSERT_TRUE(QDir(folder).mkdir(name));
+        plant(QString(name) + "/Default.htm", 0);
+        const time_t when = QDateTime::currentSecsSinceEpoch() - secondsAgo;
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        ASSERT_EQ(
+            ::utimensat(AT_FDCWD, QFile::encodeName(folder + "/" + name).constData(), times, 0), 0);
+    }
+    const QStringList kept = QStringList(firstRun) << ".Introduction.htm.5b.tmp"
+                                                   << ".notes.tmp"
+                                                   << ".htmlhelp-Zz99Yy/Default.htm";
 
     ASSERT_EQ(DocumentProject(t.session(), request).outputFolder, folder);
     EXPECT_TRUE(t.display().errorsBox.isEmpty()) << t.display().errorsBox.toStdString();
-    EXPECT_EQ(FilesBelow(folder), firstRun);
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(FilesBelow(folder).join(' ').toStdString(), expected.join(' ').toStdString());
     for (const QString& file : firstRun)
         EXPECT_NE(ReadFileText(folder + "/" + file), "stale") << file.toStdString();
 }

@@ -51,6 +51,26 @@ TEST(TextFile, ALongTextIsWrittenInPartsThatKeepEveryCharacter) {
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_TRUE(file.readAll() == EncodeText(text, encoding))
                 << "head " << head << ", encoding " << static_cast<int>(encoding);
+            file.close();
+
+            // Handed over piece by piece: one up to the first emoji's first half, short pieces,
+            // the last ending on the second emoji's first half, then the whole text as one piece
+            // longer than a part.
+            FileRemover previousFiles;
+            calls = 0;
+            const auto produce = [&text, head](TextSink& sink) {
+                sink.Cat(text.first(head + 1));
+                for (qsizetype at = head + 1; at < text.size(); at += 4099)
+                    sink.Cat(text.mid(at, std::min<qsizetype>(4099, text.size() - 1 - at)));
+                sink.Cat(text.last(1));
+                sink.Cat(text);
+            };
+            ASSERT_FALSE(
+                RegenerateTextFile(path, produce, encoding, previousFiles, [&calls] { ++calls; }));
+            EXPECT_GE(calls, 4);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll() == EncodeText(text + text, encoding))
+                << "produced, head " << head << ", encoding " << static_cast<int>(encoding);
         }
     }
 }
@@ -103,6 +123,15 @@ TEST(TextFile, AReplaceThatFailsPartWayKeepsThePreviousFile) {
         {"regenerate",
          [](const QString& path, const QString& text, FileRemover& previousFiles) {
              return RegenerateTextFile(path, text, TextEncoding::Utf8, previousFiles);
+         }},
+        {"regenerate in pieces",
+         [](const QString& path, const QString& text, FileRemover& previousFiles) {
+             const auto produce = [&text](TextSink& sink) {
+                 const QStringList words = text.split(' ');
+                 for (qsizetype i = 0; i < words.size(); ++i)
+                     sink.Cat(i == 0 ? words[i] : ' ' + words[i]);
+             };
+             return RegenerateTextFile(path, produce, TextEncoding::Utf8, previousFiles);
          }},
     };
     for (const auto& [name, write] : writers) {
