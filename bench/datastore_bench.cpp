@@ -11,23 +11,10 @@
 #include "datastore/datastore_class.h"
 #include "datastore/datastore_connections.h"
 #include "datastore/datastore_file.h"
+#include "silent_display.h"
 #include "support/display.h"
 
 namespace {
-
-class SilentDisplay : public quorvane::Display {
-  public:
-    void updateStatus(const QString&) override {}
-    void updateCurrentItem(const QString&) override {}
-    double progressValue() const override { return 0; }
-    double progressMaximum() const override { return 0; }
-    void setProgressMaximum(double) override {}
-    void setProgressValue(double) override {}
-    void appendError(const QString& message) override { QTextStream(stderr) << message; }
-    void clearErrors() override {}
-    void showMessage(const QString&, const QString&, quorvane::MessageIcon) override {}
-    bool askOkCancel(const QString&, const QString&) override { return false; }
-};
 
 // Statements per second for `count` rounds of an extraction-like insert and lookup.
 double Measure(bool reopenEveryStatement, bool withLog, int count) {

@@ -10,24 +10,11 @@
 #include "commands/session.h"
 #include "datastore/datastore_class.h"
 #include "datastore/datastore_file.h"
+#include "silent_display.h"
 #include "support/display.h"
 #include "support/text_functions.h"
 
 namespace {
-
-class SilentDisplay : public quorvane::Display {
-  public:
-    void updateStatus(const QString&) override {}
-    void updateCurrentItem(const QString&) override {}
-    double progressValue() const override { return 0; }
-    double progressMaximum() const override { return 0; }
-    void setProgressMaximum(double) override {}
-    void setProgressValue(double) override {}
-    void appendError(const QString& message) override { QTextStream(stderr) << message; }
-    void clearErrors() override {}
-    void showMessage(const QString&, const QString&, quorvane::MessageIcon) override {}
-    bool askOkCancel(const QString&, const QString&) override { return false; }
-};
 
 constexpr int kColumnsPerTable = 20;
 

@@ -13,30 +13,13 @@
 
 #include "datastore/datastore_class.h"
 #include "datastore/parse_loader.h"
+#include "silent_display.h"
 #include "support/display.h"
 #include "support/report_error.h"
 
 namespace {
 
 using quorvane::DataStoreClass;
-
-class SilentDisplay : public quorvane::Display {
-  public:
-    void updateStatus(const QString&) override {}
-    void updateCurrentItem(const QString&) override {}
-    double progressValue() const override { return value_; }
-    double progressMaximum() const override { return maximum_; }
-    void setProgressMaximum(double maximum) override { maximum_ = maximum; }
-    void setProgressValue(double value) override { value_ = value; }
-    void appendError(const QString& message) override { QTextStream(stderr) << message; }
-    void clearErrors() override {}
-    void showMessage(const QString&, const QString&, quorvane::MessageIcon) override {}
-    bool askOkCancel(const QString&, const QString&) override { return false; }
-
-  private:
-    double value_ = 0;
-    double maximum_ = 100;
-};
 
 // SplitMix64: the same parse on every run and machine.
 class Random {
