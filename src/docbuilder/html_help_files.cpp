@@ -128,8 +128,8 @@ class IndexItemGroups {
     QHash<qint32, Items> viewColumns_;
 };
 
-// A produced text held whole.
-QString WholeText(const TextProducer& produce) {
+// The text a producer hands over, collected whole.
+QString CollectedText(const TextProducer& produce) {
     class Whole final : public TextSink {
       public:
         void Cat(const QString& piece) override { text.Cat(piece); }
@@ -225,11 +225,11 @@ void DocBuilderClass::WriteHTMLHelpTableOfContentsFile(TextSink& text) const {
 }
 
 QString DocBuilderClass::GetHTMLHelpIndexFile() const {
-    return WholeText([this](TextSink& text) { WriteHTMLHelpIndexFile(text); });
+    return CollectedText([this](TextSink& text) { WriteHTMLHelpIndexFile(text); });
 }
 
 QString DocBuilderClass::GetHTMLHelpTableOfContentsFile() const {
-    return WholeText([this](TextSink& text) { WriteHTMLHelpTableOfContentsFile(text); });
+    return CollectedText([this](TextSink& text) { WriteHTMLHelpTableOfContentsFile(text); });
 }
 
 }  // namespace quorvane
